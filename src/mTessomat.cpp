@@ -1,0 +1,263 @@
+#include "mTessomat.h"
+
+#include "platform/application.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+TKoordinaten KoordX{};
+TKoordinaten KoordY{};
+TKoordinaten KoordZ{};
+int NaechsterPunkt = 0;
+std::int32_t UrsprungX = 0;
+std::int32_t UrsprungY = 0;
+
+const std::array<TFarbeintrag, MaxPunkte + 1> Farbtabelle = {{
+    {"", clBlack},
+    {"Red", clRed},
+    {"Lime", clLime},
+    {"Yellow", clYellow},
+    {"Blue", clBlue},
+    {"Fuchsia", clFuchsia},
+    {"Aqua", clAqua},
+    {"Maroon", clMaroon},
+    {"Green", clGreen},
+    {"Olive", clOlive},
+    {"Navy", clNavy},
+    {"Purple", clPurple},
+    {"Teal", clTeal},
+    {"Gray", clGray},
+    {"Silver", clSilver},
+}};
+
+TTessomat *Tessomat = nullptr;
+
+TPoint Bildpunkt(int k)
+{
+    const qint64 x = KoordX[k], y = KoordY[k], z = KoordZ[k];
+    return Point(UrsprungX - 10 * x + 20 * y, UrsprungY + 10 * x - 20 * z);
+}
+
+namespace {
+
+// The window as designed, before it is maximized; restoring gives it back.
+constexpr QPoint kFensterPosition(158, 187);
+constexpr QSize kFensterGroesse(1021, 704); // client area of the 1029 x 738 frame
+constexpr int kBildBreite = 737;
+
+QPushButton *knopf(QWidget *parent, const QString &text, QRect geometrie, int schrifthoehe)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setGeometry(geometrie);
+    button->setAutoDefault(false);
+    setFontHeight(button, schrifthoehe);
+    return button;
+}
+
+QListWidget *liste(QWidget *parent, QRect geometrie)
+{
+    auto *list = new QListWidget(parent);
+    list->setGeometry(geometrie);
+    setFontHeight(list, -13);
+    return list;
+}
+
+QFrame *balken(QWidget *parent, QRect geometrie)
+{
+    auto *bar = new QFrame(parent);
+    bar->setGeometry(geometrie);
+    bar->setAutoFillBackground(true);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, toQColor(clBlack));
+    bar->setPalette(palette);
+    return bar;
+}
+
+QLineEdit *uebergabefeld(QWidget *parent, QRect geometrie)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setGeometry(geometrie);
+    setFontHeight(edit, -20);
+    edit->hide();
+    return edit;
+}
+
+} // namespace
+
+TTessomat::TTessomat(QWidget *parent) : QWidget(parent)
+{
+    Tessomat = this;
+    setWindowTitle(QStringLiteral("Tessomat"));
+    move(kFensterPosition);
+    resize(kFensterGroesse);
+    setFontHeight(this, -20);
+    erzeugeKomponenten();
+    FormCreate();
+}
+
+TTessomat::~TTessomat()
+{
+    if (Tessomat == this)
+        Tessomat = nullptr;
+}
+
+void TTessomat::erzeugeKomponenten()
+{
+    ImKoordinatensystem = new TImage(this);
+    BtHilfe = knopf(this, QStringLiteral("Anleitung für das Programm / Hilfe"), {744, 8, 273, 49}, -13);
+    LiBoPunkte = liste(this, {744, 64, 273, 209});
+    BtPunkte = knopf(this, QStringLiteral("Punkte zeichnen"), {744, 280, 129, 49}, -11);
+    BtNP = knopf(this, QStringLiteral("Neuer Punkt"), {888, 280, 129, 49}, -11);
+    Panel1 = balken(this, {740, 336, 281, 9});
+    BtVektoren = knopf(this, QStringLiteral("Punkte verbinden; Vektoren berechnen/darstellen"),
+                       {744, 352, 273, 49}, -11);
+    LiBoVektoren = liste(this, {744, 408, 273, 217});
+    Panel2 = balken(this, {740, 632, 281, 9});
+    BtNeu = knopf(this, QStringLiteral("Neue Darstellung"), {744, 648, 129, 49}, -11);
+    BtEnde = knopf(this, QStringLiteral("Beenden"), {888, 648, 129, 49}, -11);
+    EdX1Versteckt = uebergabefeld(this, {752, 72, 121, 32});
+    EdY1Versteckt = uebergabefeld(this, {752, 104, 121, 32});
+    EdZ1Versteckt = uebergabefeld(this, {752, 136, 121, 32});
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1);
+
+    BtPunkte->setEnabled(false);
+    BtVektoren->setEnabled(false);
+
+    // The designed tab order: the commands first, then the lists, help last.
+    const QList<QWidget *> tabfolge = {BtNP, BtPunkte, BtNeu, BtEnde, BtVektoren,
+                                       LiBoPunkte, LiBoVektoren, BtHilfe};
+    for (qsizetype i = 1; i < tabfolge.size(); ++i)
+        setTabOrder(tabfolge[i - 1], tabfolge[i]);
+    BtNP->setFocus();
+
+    auto verbinde = [this](QPushButton *button, void (TTessomat::*handler)()) {
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { Application::guarded([&] { (this->*handler)(); }); });
+    };
+    verbinde(BtHilfe, &TTessomat::BtHilfeClick);
+    verbinde(BtPunkte, &TTessomat::BtPunkteClick);
+    verbinde(BtNP, &TTessomat::BtNPClick);
+    verbinde(BtVektoren, &TTessomat::BtVektorenClick);
+    verbinde(BtNeu, &TTessomat::BtNeuClick);
+    verbinde(BtEnde, &TTessomat::BtEndeClick);
+    connect(Timer1, &QTimer::timeout, this,
+            [this] { Application::guarded([this] { Timer1Timer(); }); });
+}
+
+void TTessomat::FormCreate()
+{
+    NaechsterPunkt = 1;
+    setWindowState(Qt::WindowMaximized);
+    // The image fills the client height of the window as designed and keeps
+    // that size whatever becomes of the window.
+    ImKoordinatensystem->setGeometry(0, 0, kBildBreite, kFensterGroesse.height());
+    zeichnen();
+}
+
+void TTessomat::zeichnen()
+{
+    TCanvas &canvas = ImKoordinatensystem->Canvas();
+    const int W = canvas.Width();
+    const int H = canvas.Height();
+    UrsprungX = W / 2;
+    UrsprungY = H / 2;
+    const int UX = UrsprungX;
+    const int UY = UrsprungY;
+
+    auto strich = [&canvas](int x1, int y1, int x2, int y2) {
+        canvas.MoveTo(x1, y1);
+        canvas.LineTo(x2, y2);
+    };
+
+    // Grid: one line every unit of y and z, none through the origin, where
+    // the axes stand. The loops run far past any image; the canvas clips.
+    canvas.Pen.Width = 1;
+    canvas.Pen.Color = clGray;
+    for (int i = 1; i <= 500; ++i)
+        strich(0, UY + 20 * i, W, UY + 20 * i);
+    for (int i = 1; i <= 500; ++i)
+        strich(0, UY - 20 * i, W, UY - 20 * i);
+    for (int i = 1; i <= 500; ++i)
+        strich(UX + 20 * i, 0, UX + 20 * i, H);
+    for (int i = 1; i <= 500; ++i)
+        strich(UX - 20 * i, 0, UX - 20 * i, H);
+
+    canvas.Pen.Width = 3;
+    canvas.Pen.Color = clBlack;
+    strich(0, UY, W, UY);
+    strich(UX, 0, UX, H);
+    const int d = (W - H) / 2;
+    strich(d, H, d + H, 0);
+
+    // Ticks: every fifth one is drawn wider.
+    auto tickbreite = [&canvas](int i) { canvas.Pen.Width = (i % 5 == 0) ? 3 : 2; };
+    for (int i = 1; i <= 100; ++i) {
+        tickbreite(i);
+        strich(UX + 20 * i, UY - 5, UX + 20 * i, UY + 5);
+    }
+    for (int i = 1; i <= 100; ++i) {
+        tickbreite(i);
+        strich(UX - 20 * i, UY - 5, UX - 20 * i, UY + 5);
+    }
+    for (int i = 1; i <= 100; ++i) {
+        tickbreite(i);
+        strich(UX - 5, UY - 20 * i, UX + 5, UY - 20 * i);
+    }
+    for (int i = 1; i <= 100; ++i) {
+        tickbreite(i);
+        strich(UX - 5, UY + 20 * i, UX + 5, UY + 20 * i);
+    }
+    for (int i = 1; i <= 100; ++i) {
+        tickbreite(i);
+        strich(UX + 10 * i - 10, UY - 10 * i, UX + 10 * i + 10, UY - 10 * i);
+    }
+    for (int i = 1; i <= 100; ++i) {
+        tickbreite(i);
+        strich(UX - 10 * i - 10, UY + 10 * i, UX - 10 * i + 10, UY + 10 * i);
+    }
+}
+
+void TTessomat::BtNeuClick()
+{
+    TCanvas &canvas = ImKoordinatensystem->Canvas();
+    canvas.Pen.Color = clWhite;
+    canvas.Brush.Color = clWhite;
+    // Blank the whole image, whatever size the window has now.
+    canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
+    zeichnen();
+    LiBoPunkte->clear();
+    LiBoVektoren->clear();
+    NaechsterPunkt = 1;
+    BtPunkte->setEnabled(false);
+    BtVektoren->setEnabled(false);
+}
+
+void TTessomat::BtEndeClick()
+{
+    close();
+}
+
+// ---- Point entry and commit -------------------------------------------------
+
+void TTessomat::BtNPClick() {}
+
+void TTessomat::Timer1Timer()
+{
+    Timer1->stop();
+}
+
+// ---- Point plotting ----------------------------------------------------------
+
+void TTessomat::BtPunkteClick() {}
+
+// ---- Vectors -----------------------------------------------------------------
+
+void TTessomat::BtVektorenClick() {}
+
+// ---- Help ----------------------------------------------------------------------
+
+void TTessomat::BtHilfeClick() {}

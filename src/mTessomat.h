@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/canvas.h"
+#include "platform/color.h"
+#include "platform/image.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QFrame;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+// ---- Point store, colours and projection -----------------------------------
+
+inline constexpr int MaxPunkte = 14;
+
+// Slots 1..MaxPunkte; slot 0 is never used.
+using TKoordinaten = std::array<std::int32_t, MaxPunkte + 1>;
+extern TKoordinaten KoordX;
+extern TKoordinaten KoordY;
+extern TKoordinaten KoordZ;
+
+// The slot the next committed point takes: 1 means empty, MaxPunkte + 1 full.
+extern int NaechsterPunkt;
+
+// Screen position of the coordinate origin on the coordinate image.
+extern std::int32_t UrsprungX;
+extern std::int32_t UrsprungY;
+
+struct TFarbeintrag
+{
+    const char *Name;
+    TColor Farbe;
+};
+
+// Colour name and colour of every slot, row k for slot k (row 0 unused).
+extern const std::array<TFarbeintrag, MaxPunkte + 1> Farbtabelle;
+
+// Screen point of slot k (1..MaxPunkte): y to the right, z upward, x toward
+// the lower left. Exact in 64 bits, so a far-off point stays far off.
+TPoint Bildpunkt(int k);
+
+// ---- Main window ------------------------------------------------------------
+
+class TTessomat : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TTessomat(QWidget *parent = nullptr);
+    ~TTessomat() override;
+
+    TImage *ImKoordinatensystem = nullptr;
+    QPushButton *BtHilfe = nullptr;
+    QListWidget *LiBoPunkte = nullptr;
+    QPushButton *BtPunkte = nullptr;
+    QPushButton *BtNP = nullptr;
+    QFrame *Panel1 = nullptr;
+    QPushButton *BtVektoren = nullptr;
+    QListWidget *LiBoVektoren = nullptr;
+    QFrame *Panel2 = nullptr;
+    QPushButton *BtNeu = nullptr;
+    QPushButton *BtEnde = nullptr;
+    // Hand-over fields: the point dialog leaves an accepted point's texts here.
+    QLineEdit *EdX1Versteckt = nullptr;
+    QLineEdit *EdY1Versteckt = nullptr;
+    QLineEdit *EdZ1Versteckt = nullptr;
+    // One-shot: commits the handed-over point once the dialog has closed.
+    QTimer *Timer1 = nullptr;
+
+    // Grid, axes and ticks of the empty coordinate system; sets the origin.
+    void zeichnen();
+
+    void FormCreate();
+    void BtNeuClick();
+    void BtEndeClick();
+    void BtNPClick();
+    void BtPunkteClick();
+    void BtVektorenClick();
+    void BtHilfeClick();
+    void Timer1Timer();
+
+private:
+    void erzeugeKomponenten();
+};
+
+// The one main window; the dialogs reach its controls through it.
+extern TTessomat *Tessomat;

@@ -1,0 +1,67 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QMessageBox>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+Application::ErrorDisplay &errorDisplay()
+{
+    static Application::ErrorDisplay display;
+    return display;
+}
+
+QString withFullStop(QString text)
+{
+    if (!text.endsWith(u'.'))
+        text += u'.';
+    return text;
+}
+
+} // namespace
+
+QString Application::Title()
+{
+    QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    name = name.section(u'.', 0, 0);
+    if (name.isEmpty())
+        return name;
+    return name.left(1) + name.mid(1).toLower();
+}
+
+void Application::setErrorDisplay(ErrorDisplay display)
+{
+    errorDisplay() = std::move(display);
+}
+
+void Application::HandleException(const std::exception &error)
+{
+    const QString text = withFullStop(QString::fromUtf8(error.what()));
+    if (errorDisplay()) {
+        errorDisplay()(Title(), text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, Title(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void setFontHeight(QWidget *widget, int height)
+{
+    QFont font = widget->font();
+    if (height < 0) {
+        font.setPixelSize(-height);
+    } else if (height > 0) {
+        // Scale the character height so that the whole cell fits the height.
+        font.setPixelSize(100);
+        const qreal cell = QFontMetricsF(font).height();
+        font.setPixelSize(std::max(1, int(std::floor(height * 100 / cell))));
+    }
+    widget->setFont(font);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+class QWidget;
+
+namespace Application {
+
+// The title of the application's message boxes: the executable's file name up
+// to its first full stop, every letter after the first in lower case.
+QString Title();
+
+// The one place where an error that ends a handler is shown to the user:
+// a message box with an error icon, an OK button and the error's text with a
+// full stop appended. The event loop goes on afterwards.
+void HandleException(const std::exception &error);
+
+// Tests answer the error display here instead of a real message box.
+// The hook receives the text as it would be shown.
+using ErrorDisplay = std::function<void(const QString &title, const QString &text)>;
+void setErrorDisplay(ErrorDisplay display);
+
+// Runs a handler so that an error it raises reaches HandleException and never
+// crosses Qt's event loop.
+template <typename Handler>
+void guarded(Handler &&handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        HandleException(error);
+    }
+}
+
+} // namespace Application
+
+// Font height in the program's terms: a negative value is the character height
+// in pixels, a positive value the height of the whole character cell.
+void setFontHeight(QWidget *widget, int height);

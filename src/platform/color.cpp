@@ -1,0 +1,36 @@
+#include "color.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace {
+
+bool isSystemColor(TColor c) { return (c >> 24) == 0x80; }
+
+QColor systemColor(TColor c)
+{
+    const QPalette palette = QApplication::palette();
+    switch (c & 0xFF) {
+    case 5:
+        return palette.color(QPalette::Base);
+    case 8:
+        return palette.color(QPalette::WindowText);
+    case 15:
+    default:
+        return palette.color(QPalette::Button);
+    }
+}
+
+} // namespace
+
+QColor toQColor(TColor c)
+{
+    if (isSystemColor(c))
+        return systemColor(c);
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+TColor fromQColor(const QColor &c)
+{
+    return TColor(c.red()) | (TColor(c.green()) << 8) | (TColor(c.blue()) << 16);
+}

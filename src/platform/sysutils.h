@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <stdexcept>
+
+// Raised when a text is no whole number. Its message is the German text
+// the user sees.
+class EConvertError : public std::runtime_error
+{
+public:
+    explicit EConvertError(const QString &message);
+    QString Message() const { return QString::fromUtf8(what()); }
+};
+
+// Reads a whole number. Accepted: leading blanks (the space character only),
+// then either an optional sign and decimal digits within the 32-bit range, or
+// a hexadecimal prefix ("$", "x", "X", "0x", "0X") and up to FFFFFFFF, taken
+// as a 32-bit pattern. Anything else raises EConvertError.
+std::int32_t StrToInt(const QString &text);
+
+// Decimal digits, a leading "-" for negative values, no padding.
+QString IntToStr(std::int64_t value);
+
+// Nearest integer, halfway cases to the even one. Values beyond the 64-bit
+// range are clamped to it.
+std::int64_t Round(long double value);

@@ -1,0 +1,206 @@
+#include "platform/canvas.h"
+
+#include <QtTest>
+
+namespace {
+
+TColor pixel(TCanvas &canvas, int x, int y)
+{
+    return fromQColor(canvas.image().pixelColor(x, y));
+}
+
+int countPixels(TCanvas &canvas, TColor colour)
+{
+    const QImage &img = canvas.image();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += fromQColor(img.pixelColor(x, y)) == colour;
+    return n;
+}
+
+} // namespace
+
+class TestCanvas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsWhiteWithDefaultPenAndBrush();
+    void lineUsesPenAndKeepsPosition();
+    void penAndBrushKeepTheirStateBetweenCalls();
+    void rectangleFillsHalfOpenBox();
+    void ellipseFillsWithBrushInsidePen();
+    void polygonFilledWithBrush();
+    void farAwayShapesAreClipped_data();
+    void farAwayShapesAreClipped();
+    void lineFromFarAwayCrossesImage();
+    void changedHandlerOncePerBatch();
+    void devicePixelRatioScalesPen();
+};
+
+void TestCanvas::startsWhiteWithDefaultPenAndBrush()
+{
+    TCanvas canvas(QSize(20, 10));
+    QCOMPARE(canvas.Width(), 20);
+    QCOMPARE(canvas.Height(), 10);
+    QCOMPARE(countPixels(canvas, clWhite), 200);
+    QCOMPARE(canvas.Brush.Color, clWhite);
+    QCOMPARE(canvas.Pen.Style, psSolid);
+}
+
+void TestCanvas::lineUsesPenAndKeepsPosition()
+{
+    TCanvas canvas(QSize(50, 50));
+    canvas.Pen.Color = clRed;
+    canvas.Pen.Width = 1;
+    canvas.MoveTo(5, 10);
+    canvas.LineTo(40, 10);
+    QCOMPARE(canvas.PenPos(), Point(40, 10));
+    QCOMPARE(pixel(canvas, 5, 10), clRed);
+    QCOMPARE(pixel(canvas, 20, 10), clRed);
+    QCOMPARE(pixel(canvas, 20, 9), clWhite);
+    QCOMPARE(pixel(canvas, 20, 11), clWhite);
+    // LineTo continues from where the last one ended.
+    canvas.LineTo(40, 30);
+    QCOMPARE(pixel(canvas, 40, 20), clRed);
+}
+
+void TestCanvas::penAndBrushKeepTheirStateBetweenCalls()
+{
+    TCanvas canvas(QSize(60, 60));
+    canvas.Pen.Color = clBlue;
+    canvas.Pen.Width = 3;
+    canvas.MoveTo(0, 30);
+    canvas.LineTo(60, 30);
+    (void)canvas.image(); // reading closes the painter; the pen must survive it
+    canvas.MoveTo(30, 0);
+    canvas.LineTo(30, 60);
+    QCOMPARE(pixel(canvas, 30, 10), clBlue);
+    QCOMPARE(pixel(canvas, 31, 10), clBlue);
+    QCOMPARE(pixel(canvas, 29, 10), clBlue);
+    QCOMPARE(pixel(canvas, 33, 10), clWhite);
+}
+
+void TestCanvas::rectangleFillsHalfOpenBox()
+{
+    TCanvas canvas(QSize(40, 40));
+    canvas.Pen.Color = clRed;
+    canvas.Brush.Color = clRed;
+    canvas.Rectangle(10, 10, 20, 15);
+    QCOMPARE(countPixels(canvas, clRed), 50);
+    QCOMPARE(pixel(canvas, 10, 10), clRed);
+    QCOMPARE(pixel(canvas, 19, 14), clRed);
+    QCOMPARE(pixel(canvas, 20, 14), clWhite);
+    QCOMPARE(pixel(canvas, 19, 15), clWhite);
+}
+
+void TestCanvas::ellipseFillsWithBrushInsidePen()
+{
+    TCanvas canvas(QSize(40, 40));
+    canvas.Pen.Color = clRed;
+    canvas.Pen.Width = 3;
+    canvas.Brush.Color = clBlack;
+    canvas.Ellipse(18, 18, 22, 22);
+    // A 4 x 4 dot with a 3 pixel pen: coloured ring, fill at the centre.
+    QCOMPARE(pixel(canvas, 20, 20), clBlack);
+    QCOMPARE(pixel(canvas, 18, 20), clRed);
+    QCOMPARE(pixel(canvas, 22, 20), clRed);
+    QCOMPARE(pixel(canvas, 20, 18), clRed);
+    QCOMPARE(pixel(canvas, 20, 22), clRed);
+    QCOMPARE(pixel(canvas, 25, 20), clWhite);
+    QCOMPARE(pixel(canvas, 15, 20), clWhite);
+}
+
+void TestCanvas::polygonFilledWithBrush()
+{
+    TCanvas canvas(QSize(40, 40));
+    canvas.Pen.Color = clFuchsia;
+    canvas.Pen.Width = 1;
+    canvas.Brush.Color = clBlack;
+    canvas.Polygon({Point(5, 5), Point(35, 5), Point(5, 35)});
+    QCOMPARE(pixel(canvas, 10, 10), clBlack);
+    QCOMPARE(pixel(canvas, 20, 5), clFuchsia);
+    QCOMPARE(pixel(canvas, 30, 30), clWhite);
+    // Drawing a polygon does not move the pen.
+    QCOMPARE(canvas.PenPos(), Point(0, 0));
+}
+
+void TestCanvas::farAwayShapesAreClipped_data()
+{
+    QTest::addColumn<qint64>("x");
+    QTest::addColumn<qint64>("y");
+    QTest::newRow("wrapped 32-bit position") << qint64(21474836848) << qint64(-21474836128);
+    QTest::newRow("far left") << qint64(-4294967296) << qint64(10);
+    QTest::newRow("far below") << qint64(10) << (qint64(1) << 40);
+    QTest::newRow("extreme") << (qint64(1) << 62) << -(qint64(1) << 62);
+}
+
+void TestCanvas::farAwayShapesAreClipped()
+{
+    QFETCH(qint64, x);
+    QFETCH(qint64, y);
+    TCanvas canvas(QSize(30, 30));
+    canvas.Pen.Color = clRed;
+    canvas.Pen.Width = 3;
+    canvas.Brush.Color = clRed;
+    canvas.Ellipse(x - 2, y - 2, x + 2, y + 2);
+    canvas.Polygon({Point(x, y), Point(x - 9, y - 4), Point(x - 9, y + 4)});
+    canvas.MoveTo(x, y);
+    canvas.LineTo(x + 100, y + 100);
+    QCOMPARE(countPixels(canvas, clWhite), 900);
+}
+
+void TestCanvas::lineFromFarAwayCrossesImage()
+{
+    TCanvas canvas(QSize(100, 100));
+    canvas.Pen.Color = clNavy;
+    canvas.Pen.Width = 1;
+    // A horizontal line through row 50 from millions of pixels away.
+    canvas.MoveTo(-5000000000LL, 50);
+    canvas.LineTo(5000000000LL, 50);
+    for (int x : {0, 50, 99})
+        QCOMPARE(pixel(canvas, x, 50), clNavy);
+    QCOMPARE(countPixels(canvas, clNavy), 100);
+    // A diagonal through the image from far outside keeps its direction.
+    canvas.Pen.Color = clRed;
+    canvas.MoveTo(-1000000, -1000000);
+    canvas.LineTo(20, 20);
+    QCOMPARE(pixel(canvas, 10, 10), clRed);
+    QCOMPARE(pixel(canvas, 0, 0), clRed);
+    QCOMPARE(pixel(canvas, 30, 30), clWhite);
+}
+
+void TestCanvas::changedHandlerOncePerBatch()
+{
+    TCanvas canvas(QSize(10, 10));
+    int calls = 0;
+    canvas.setChangedHandler([&calls] { ++calls; });
+    for (int i = 0; i < 10; ++i) {
+        canvas.MoveTo(0, i);
+        canvas.LineTo(10, i);
+    }
+    QCOMPARE(calls, 1);
+    (void)canvas.image();
+    canvas.LineTo(0, 0);
+    QCOMPARE(calls, 2);
+}
+
+void TestCanvas::devicePixelRatioScalesPen()
+{
+    TCanvas canvas(QSize(20, 20), 2.0);
+    QCOMPARE(canvas.Width(), 20);
+    QCOMPARE(canvas.image().size(), QSize(40, 40));
+    canvas.Pen.Color = clRed;
+    canvas.Pen.Width = 1;
+    canvas.MoveTo(0, 10);
+    canvas.LineTo(20, 10);
+    const QImage &img = canvas.image();
+    int rows = 0;
+    for (int y = 0; y < 40; ++y)
+        rows += fromQColor(img.pixelColor(20, y)) == clRed;
+    QCOMPARE(rows, 2);
+}
+
+QTEST_MAIN(TestCanvas)
+#include "tst_canvas.moc"
