@@ -100,6 +100,18 @@ qint64 clampTo(qint64 v, double lo, double hi)
     return std::clamp<qint64>(v, qint64(lo), qint64(hi));
 }
 
+// The pixels of a one-pixel line along a row or column, clipped.
+QRect straightLineRect(const Bounds &b, TPoint from, TPoint to)
+{
+    const qint64 left = std::min(from.X, to.X), right = std::max(from.X, to.X);
+    const qint64 top = std::min(from.Y, to.Y), bottom = std::max(from.Y, to.Y);
+    if (right < b.left || left > b.right || bottom < b.top || top > b.bottom)
+        return {};
+    const qint64 x1 = clampTo(left, b.left, b.right), x2 = clampTo(right, b.left, b.right);
+    const qint64 y1 = clampTo(top, b.top, b.bottom), y2 = clampTo(bottom, b.top, b.bottom);
+    return QRect(int(x1), int(y1), int(x2 - x1 + 1), int(y2 - y1 + 1));
+}
+
 } // namespace
 
 TCanvas::TCanvas(QSize size, qreal devicePixelRatio)
@@ -138,7 +150,7 @@ void TCanvas::applyPen(bool filled)
         if (Pen.Style == psClear) {
             p.setPen(Qt::NoPen);
         } else {
-            QPen pen(toQColor(Pen.Color), std::max(1, Pen.Width), Qt::SolidLine, Qt::RoundCap,
+            QPen pen(toQColor(Pen.Color), std::max(1, Pen.Width), Qt::SolidLine, Qt::SquareCap,
                      Qt::RoundJoin);
             p.setPen(pen);
         }
@@ -161,6 +173,15 @@ void TCanvas::LineTo(qint64 x, qint64 y)
     const TPoint from = penPos;
     penPos = {x, y};
     const Bounds b = clipBounds(Width(), Height());
+    if (Pen.Width <= 1 && Pen.Style == psSolid && (from.X == x || from.Y == y)) {
+        // A one-pixel line along a row or a column covers both of its end
+        // pixels, exactly as the painter would draw it; filling it as a
+        // rectangle is many times faster, which the grid needs.
+        const QRect r = straightLineRect(b, from, penPos);
+        if (!r.isEmpty())
+            painter().fillRect(r, toQColor(Pen.Color));
+        return;
+    }
     if (b.containsAll({from, penPos})) {
         applyPen(false);
         painter().drawLine(int(from.X), int(from.Y), int(x), int(y));
