@@ -57,7 +57,11 @@ void TestCanvas::lineUsesPenAndKeepsPosition()
     canvas.MoveTo(5, 10);
     canvas.LineTo(40, 10);
     QCOMPARE(canvas.PenPos(), Point(40, 10));
+    // A one-pixel line covers both end pixels and nothing beyond.
     QCOMPARE(pixel(canvas, 5, 10), clRed);
+    QCOMPARE(pixel(canvas, 40, 10), clRed);
+    QCOMPARE(pixel(canvas, 4, 10), clWhite);
+    QCOMPARE(pixel(canvas, 41, 10), clWhite);
     QCOMPARE(pixel(canvas, 20, 10), clRed);
     QCOMPARE(pixel(canvas, 20, 9), clWhite);
     QCOMPARE(pixel(canvas, 20, 11), clWhite);

@@ -77,6 +77,7 @@ void TestSysUtils::strToIntRejects_data()
     QTest::newRow("hex bad digit") << "$G";
     QTest::newRow("hex sign inside") << "$-5";
     QTest::newRow("tab") << "\t5";
+    QTest::newRow("NUL inside") << QStringLiteral("1") + QChar(u'\0') + QStringLiteral("2");
     QTest::newRow("no-break space") << QString::fromUtf16(u"\u00A05");
     QTest::newRow("arabic digit") << QString::fromUtf16(u"\u0665");
     QTest::newRow("fullwidth digit") << QString::fromUtf16(u"\uFF15");

@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "sysutils.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
@@ -42,7 +44,9 @@ void Application::setErrorDisplay(ErrorDisplay display)
 
 void Application::HandleException(const std::exception &error)
 {
-    const QString text = withFullStop(QString::fromUtf8(error.what()));
+    const auto *convertError = dynamic_cast<const EConvertError *>(&error);
+    const QString text = withFullStop(convertError ? convertError->Message()
+                                                   : QString::fromUtf8(error.what()));
     if (errorDisplay()) {
         errorDisplay()(Title(), text);
         return;

@@ -5,7 +5,7 @@
 #include <optional>
 
 EConvertError::EConvertError(const QString &message)
-    : std::runtime_error(message.toStdString())
+    : std::runtime_error(message.toStdString()), message(message)
 {
 }
 

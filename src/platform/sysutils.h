@@ -11,7 +11,11 @@ class EConvertError : public std::runtime_error
 {
 public:
     explicit EConvertError(const QString &message);
-    QString Message() const { return QString::fromUtf8(what()); }
+    // The whole text; what() stops at the first NUL character a user typed.
+    QString Message() const { return message; }
+
+private:
+    QString message;
 };
 
 // Reads a whole number. Accepted: leading blanks (the space character only),
