@@ -6,7 +6,10 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QWidget>
 
 #include <cmath>
@@ -27,6 +30,18 @@ QString withFullStop(QString text)
 }
 
 } // namespace
+
+bool Application::Initialize()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto *qtTexts = new QTranslator(qApp);
+    if (!qtTexts->load(QStringLiteral("qtbase_de"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete qtTexts;
+        return false;
+    }
+    return QCoreApplication::installTranslator(qtTexts);
+}
 
 QString Application::Title()
 {

@@ -9,6 +9,12 @@ class QWidget;
 
 namespace Application {
 
+// Makes Qt's own texts German (the buttons of message boxes, the context menus
+// of edits, key names) and German the default locale, whatever language the
+// system runs in: the program speaks German only. Called once the QApplication
+// exists; returns whether Qt's German translation was found.
+bool Initialize();
+
 // The title of the application's message boxes: the executable's file name up
 // to its first full stop, every letter after the first in lower case.
 QString Title();
