@@ -38,7 +38,7 @@ void setzeFarbe(QCheckBox *box, TColor farbe)
 {
     box->setProperty("Color", QVariant::fromValue(uint(farbe)));
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, toQColor(farbe));
+    palette.setColor(box->backgroundRole(), toQColor(farbe));
     box->setPalette(palette);
     box->setAutoFillBackground(true);
 }
