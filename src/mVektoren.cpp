@@ -60,6 +60,13 @@ bool nimmAngekreuzte(QString &Text, int &Nr)
     return genommen;
 }
 
+// A point line longer than the edit shows from its colour name on.
+void zeige(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    edit->setCursorPosition(0);
+}
+
 // Second point minus first point, exact: no coordinate difference wraps.
 QString komponente(const TKoordinaten &Koord)
 {
@@ -176,12 +183,12 @@ void TForm2::Timer1Timer()
 {
     if (Auswahl1.isEmpty() && nimmAngekreuzte(Auswahl1, AuswahlNr1))
         AuswahlVollstaendig = false;
-    Edit1->setText(Auswahl1);
+    zeige(Edit1, Auswahl1);
     // Reads the edits: a text standing in the second edit holds the scan off.
     if (!Edit1->text().isEmpty() && Edit2->text().isEmpty()
         && nimmAngekreuzte(Auswahl2, AuswahlNr2))
         AuswahlVollstaendig = true;
-    Edit2->setText(Auswahl2);
+    zeige(Edit2, Auswahl2);
 }
 
 void TForm2::AuswahlZuruecksetzen()

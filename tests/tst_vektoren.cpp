@@ -308,6 +308,9 @@ void TestVektoren::polling()
         QCOMPARE(form->Edit2->text(), zeile(punkt2));
         QCOMPARE(Auswahl1, zeile(punkt1));
         QCOMPARE(Auswahl2, zeile(punkt2));
+        // A long line shows from its colour name on.
+        QCOMPARE(form->Edit1->cursorPosition(), 0);
+        QCOMPARE(form->Edit2->cursorPosition(), 0);
         QCOMPARE(AuswahlNr1, nr1);
         QCOMPARE(AuswahlNr2, nr2);
         QString istFarben, istHaken;
