@@ -1,5 +1,6 @@
 #include "mTessomat.h"
 
+#include "mVektoren.h"
 #include "platform/application.h"
 
 #include <QFrame>
@@ -234,6 +235,7 @@ void TTessomat::BtNeuClick()
     NaechsterPunkt = 1;
     BtPunkte->setEnabled(false);
     BtVektoren->setEnabled(false);
+    AuswahlVergessen();
 }
 
 void TTessomat::BtEndeClick()
@@ -256,7 +258,13 @@ void TTessomat::BtPunkteClick() {}
 
 // ---- Vectors -----------------------------------------------------------------
 
-void TTessomat::BtVektorenClick() {}
+void TTessomat::BtVektorenClick()
+{
+    // A new dialog every time; once closed it is of no further use.
+    auto *Form2 = new TForm2(this);
+    Form2->exec();
+    delete Form2;
+}
 
 // ---- Help ----------------------------------------------------------------------
 

@@ -1,0 +1,315 @@
+#include "mVektoren.h"
+
+#include "mTessomat.h"
+#include "platform/application.h"
+#include "platform/sysutils.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+std::array<QPointer<QCheckBox>, 21> Kaestchen;
+int KaestchenAnzahl = 0;
+QString Auswahl1;
+QString Auswahl2;
+int AuswahlNr1 = 0;
+int AuswahlNr2 = 0;
+bool AuswahlVollstaendig = false;
+
+void AuswahlVergessen()
+{
+    Auswahl1.clear();
+    Auswahl2.clear();
+    AuswahlNr1 = 0;
+    AuswahlNr2 = 0;
+    AuswahlVollstaendig = false;
+}
+
+namespace {
+
+// The box keeps its colour as a readable value beside the look it gives.
+void setzeFarbe(QCheckBox *box, TColor farbe)
+{
+    box->setProperty("Color", QVariant::fromValue(uint(farbe)));
+    QPalette palette = box->palette();
+    palette.setColor(box->backgroundRole(), toQColor(farbe));
+    box->setPalette(palette);
+    box->setAutoFillBackground(true);
+}
+
+// Takes every ticked box in list order, so the last one taken is the point.
+bool nimmAngekreuzte(QString &Text, int &Nr)
+{
+    bool genommen = false;
+    for (int k = 1; k <= KaestchenAnzahl; ++k) {
+        QCheckBox *box = Kaestchen[k];
+        if (box->isChecked()) {
+            Text = box->text();
+            box->setChecked(false);
+            setzeFarbe(box, clRed);
+            Nr = k;
+            genommen = true;
+        }
+    }
+    return genommen;
+}
+
+// A point line longer than the edit shows from its colour name on.
+void zeige(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    edit->setCursorPosition(0);
+}
+
+// Second point minus first point, exact: no coordinate difference wraps.
+QString komponente(const TKoordinaten &Koord)
+{
+    return IntToStr(qint64(Koord[AuswahlNr2]) - qint64(Koord[AuswahlNr1]));
+}
+
+QString vektorzeile()
+{
+    return Auswahl1 + QStringLiteral(" --> ") + Auswahl2 + QStringLiteral("=   (")
+        + komponente(KoordX) + u'|' + komponente(KoordY) + u'|' + komponente(KoordZ) + u')';
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget *owner) : QDialog(owner)
+{
+    setWindowTitle(QStringLiteral("Vektoren"));
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
+    setFontHeight(this, -11);
+    // Client area of the 178 x 486 frame, wide and high enough for the buttons.
+    resize(170, 456);
+    erzeugeKomponenten();
+    FormCreate();
+}
+
+void TForm2::erzeugeKomponenten()
+{
+    auto knopf = [this](const char *name, const QString &text, QRect geometrie) {
+        auto *button = new QPushButton(text, this);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(geometrie);
+        return button;
+    };
+    auto feld = [this](const char *name, QRect geometrie) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setGeometry(geometrie);
+        return edit;
+    };
+    auto beschriftung = [this](const char *name, const QString &text, QRect geometrie) {
+        auto *label = new QLabel(text, this);
+        label->setObjectName(QLatin1String(name));
+        label->setGeometry(geometrie);
+        setFontHeight(label, -20);
+        return label;
+    };
+
+    BtOkay = knopf("BtOkay", QStringLiteral("Vektoren darstellen/berechnen"), {0, 384, 169, 33});
+    BtEnde = knopf("BtEnde", QStringLiteral("Fertig / Schließen"), {0, 416, 169, 33});
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(0);
+    Edit1 = feld("Edit1", {32, 0, 121, 21});
+    Edit2 = feld("Edit2", {32, 32, 121, 21});
+    Label1 = beschriftung("Label1", QStringLiteral("1."), {16, 0, 15, 24});
+    Label2 = beschriftung("Label2", QStringLiteral("2."), {16, 32, 15, 24});
+    BtVerbinden = knopf("BtVerbinden", QStringLiteral("Punkte verbinden"), {-1, 352, 169, 33});
+
+    setTabOrder(BtOkay, BtEnde);
+    setTabOrder(BtEnde, Edit1);
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, BtVerbinden);
+
+    auto verbinde = [this](QPushButton *button, void (TForm2::*handler)()) {
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { Application::guarded([&] { (this->*handler)(); }); });
+    };
+    verbinde(BtOkay, &TForm2::BtOkayClick);
+    verbinde(BtEnde, &TForm2::BtEndeClick);
+    verbinde(BtVerbinden, &TForm2::BtVerbindenClick);
+    connect(Timer1, &QTimer::timeout, this,
+            [this] { Application::guarded([this] { Timer1Timer(); }); });
+
+    // What the user types is replaced at once; a text the step itself
+    // writes may open the second scan, so every change counts.
+    for (QLineEdit *edit : {Edit1, Edit2})
+        connect(edit, &QLineEdit::textChanged, this, [this] { abfrageAnstossen(); });
+    // However the dialog closes, it polls no more.
+    connect(this, &QDialog::finished, this, [this] { abfrageAbschalten(); });
+}
+
+// Polling runs only when something it reads may have changed, and the step
+// is queued, never run inside the signal of a box it unticks itself.
+void TForm2::abfrageAnstossen()
+{
+    if (abfrageEin && !Timer1->isActive())
+        Timer1->start();
+}
+
+void TForm2::abfrageAbschalten()
+{
+    abfrageEin = false;
+    Timer1->stop();
+}
+
+void TForm2::FormCreate()
+{
+    abfrageEin = true;
+    abfrageAnstossen();
+    move(580, 245);
+    KaestchenAnzahl = std::min(Tessomat->LiBoPunkte->count(), MaxPunkte);
+    for (int k = 1; k <= KaestchenAnzahl; ++k) {
+        auto *box = new QCheckBox(this);
+        Kaestchen[k] = box;
+        box->setGeometry(15, 40 + 20 * k, 97, 17);
+        box->setText(Tessomat->LiBoPunkte->item(k - 1)->text());
+        setzeFarbe(box, clBtnFace);
+        connect(box, &QCheckBox::toggled, this, [this] { abfrageAnstossen(); });
+    }
+}
+
+void TForm2::Timer1Timer()
+{
+    if (Auswahl1.isEmpty() && nimmAngekreuzte(Auswahl1, AuswahlNr1))
+        AuswahlVollstaendig = false;
+    zeige(Edit1, Auswahl1);
+    // Reads the edits: a text standing in the second edit holds the scan off.
+    if (!Edit1->text().isEmpty() && Edit2->text().isEmpty()
+        && nimmAngekreuzte(Auswahl2, AuswahlNr2))
+        AuswahlVollstaendig = true;
+    zeige(Edit2, Auswahl2);
+}
+
+void TForm2::AuswahlZuruecksetzen()
+{
+    Auswahl1.clear();
+    Auswahl2.clear();
+    Edit1->clear();
+    Edit2->clear();
+    for (int k = 1; k <= KaestchenAnzahl; ++k)
+        setzeFarbe(Kaestchen[k], clBtnFace);
+    // Boxes ticked while both points stood are taken now.
+    abfrageAnstossen();
+}
+
+void TForm2::BtEndeClick()
+{
+    AuswahlZuruecksetzen();
+    abfrageAbschalten();
+    close();
+}
+
+void TForm2::BtOkayClick()
+{
+    if (!Auswahl2.isEmpty()) {
+        Tessomat->LiBoVektoren->addItem(vektorzeile());
+        AuswahlZuruecksetzen();
+    }
+    // The slot numbers outlive the texts, but only a whole pick names a vector.
+    if (AuswahlVollstaendig) {
+        TCanvas &canvas = Tessomat->ImKoordinatensystem->Canvas();
+        canvas.Pen.Width = 2;
+        canvas.Pen.Color = clFuchsia;
+        zeichnePfeil(Tessomat->ImKoordinatensystem, Bildpunkt(AuswahlNr1), Bildpunkt(AuswahlNr2));
+    }
+}
+
+void TForm2::BtVerbindenClick()
+{
+    AuswahlZuruecksetzen();
+    if (AuswahlVollstaendig) {
+        TCanvas &canvas = Tessomat->ImKoordinatensystem->Canvas();
+        canvas.Pen.Width = 2;
+        canvas.Pen.Color = clNavy;
+        canvas.MoveTo(Bildpunkt(AuswahlNr1).X, Bildpunkt(AuswahlNr1).Y);
+        canvas.LineTo(Bildpunkt(AuswahlNr2).X, Bildpunkt(AuswahlNr2).Y);
+    }
+}
+
+// ---- Arrow -----------------------------------------------------------------------
+
+namespace {
+
+// The extended value nearest to pi; twice it is exact.
+constexpr long double Pi = 3.14159265358979323846264338327950288L;
+
+// Direction from start to end in degrees, counter-clockwise from the right
+// with up as positive, 0 <= alpha < 360; 0 when the points coincide.
+long double richtung(TPoint start, TPoint end)
+{
+    long double phi = 0;
+    if (end.X != start.X) {
+        const long double q =
+            static_cast<long double>(end.Y - start.Y) / static_cast<long double>(end.X - start.X);
+        phi = BogenInGrad(std::atan(q));
+    }
+    if (end.X > start.X && end.Y == start.Y)
+        return 0;
+    if (end.X > start.X && end.Y < start.Y)
+        return 0 - phi;
+    if (end.X == start.X && end.Y < start.Y)
+        return 90;
+    if (end.X < start.X && end.Y < start.Y)
+        return 180 - phi;
+    if (end.X < start.X && end.Y == start.Y)
+        return 180;
+    if (end.X < start.X && end.Y > start.Y)
+        return 180 - phi;
+    if (end.X == start.X && end.Y > start.Y)
+        return 270;
+    if (end.X > start.X && end.Y > start.Y)
+        return 360 - phi;
+    return 0;
+}
+
+// Ten pixels from the tip at the given angle, turned back along the shaft
+// and carried into screen coordinates, where y grows downward.
+TPoint fluegel(TPoint end, long double winkel)
+{
+    const qint64 x = Round(end.X - std::cos(GradInBogen(winkel)) * 10);
+    const qint64 y = Round(std::sin(GradInBogen(winkel)) * 10 + end.Y);
+    return Point(x, y);
+}
+
+} // namespace
+
+long double GradInBogen(long double x)
+{
+    return ((x * 2) * Pi) / 360;
+}
+
+long double BogenInGrad(long double x)
+{
+    return (x * 360) / (2 * Pi);
+}
+
+std::array<TPoint, 3> pfeilspitze(TPoint start, TPoint end)
+{
+    const long double alpha = richtung(start, end);
+    const TPoint fluegelMinus = fluegel(end, alpha - 25);
+    const TPoint fluegelPlus = fluegel(end, alpha + 25);
+    return {end, fluegelMinus, fluegelPlus};
+}
+
+void zeichnePfeil(TImage *Image, TPoint start, TPoint end)
+{
+    TCanvas &canvas = Image->Canvas();
+    canvas.Brush.Color = clBlack;
+    canvas.Pen.Style = psSolid;
+    canvas.MoveTo(start.X, start.Y);
+    canvas.LineTo(end.X, end.Y);
+    const std::array<TPoint, 3> spitze = pfeilspitze(start, end);
+    canvas.Brush.Color = clBlack;
+    canvas.Polygon({spitze[0], spitze[1], spitze[2]});
+}

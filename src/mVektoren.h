@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/canvas.h"
+#include "platform/image.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+// ---- Selection of two points -------------------------------------------------
+//
+// The selection outlives every dialog: a new dialog starts with whatever the
+// last one left.
+
+// Positions 1..KaestchenAnzahl hold the boxes of the most recently created
+// dialog, box k for line k of the point list. A box that is gone reads as null.
+extern std::array<QPointer<QCheckBox>, 21> Kaestchen;
+extern int KaestchenAnzahl;
+
+// List lines of the first and the second point; empty means not picked.
+extern QString Auswahl1;
+extern QString Auswahl2;
+// Slots of the points last taken as first and as second point.
+extern int AuswahlNr1;
+extern int AuswahlNr2;
+// True while the two slot numbers belong together: a second point was taken
+// after the last first point, and the store has not been emptied since.
+extern bool AuswahlVollstaendig;
+
+// "Neue Darstellung": the points the selection names are gone, so the
+// selection goes with them, texts and slot numbers alike.
+void AuswahlVergessen();
+
+// ---- Vector dialog -------------------------------------------------------------
+
+class TForm2 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget *owner);
+
+    QPushButton *BtOkay = nullptr;
+    QPushButton *BtEnde = nullptr;
+    // Runs one polling step soon after a box, an edit or the selection changed.
+    QTimer *Timer1 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QLineEdit *Edit2 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *BtVerbinden = nullptr;
+
+    void FormCreate();
+    void BtEndeClick();
+    void Timer1Timer();
+    void BtOkayClick();
+    void BtVerbindenClick();
+
+    // Empties both texts and both edits and gives every box its plain colour
+    // back; slot numbers and ticks stay.
+    void AuswahlZuruecksetzen();
+
+private:
+    void erzeugeKomponenten();
+    void abfrageAnstossen();
+    void abfrageAbschalten();
+
+    // Polling is on from creation until the dialog closes.
+    bool abfrageEin = false;
+};
+
+// ---- Arrow -----------------------------------------------------------------------
+
+long double GradInBogen(long double x);
+long double BogenInGrad(long double x);
+
+// The arrowhead from start to end: the tip, then the wing at 25 degrees to
+// one side and the wing at 25 degrees to the other, each 10 pixels back.
+std::array<TPoint, 3> pfeilspitze(TPoint start, TPoint end);
+
+// Shaft from start to end in the caller's pen, head filled black at end.
+void zeichnePfeil(TImage *Image, TPoint start, TPoint end);
