@@ -10,6 +10,23 @@
 #include <QScrollBar>
 #include <QtTest>
 
+namespace {
+
+// Keys and focus need the window to be the active one. A dialog counts as
+// active for QWindow while its owner is, so ask the application.
+bool istAktiv(QWidget *fenster)
+{
+    return QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster; });
+}
+
+QString fokusName()
+{
+    QWidget *fokus = QApplication::focusWidget();
+    return fokus ? fokus->objectName() : QString();
+}
+
+} // namespace
+
 class TestHilfe : public QObject
 {
     Q_OBJECT
@@ -39,7 +56,7 @@ void TestHilfe::init()
 {
     window = new TTessomat;
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 void TestHilfe::cleanup()
@@ -52,7 +69,7 @@ void TestHilfe::imHilfe(const std::function<void(THilfe *)> &action)
 {
     whenModal([&action](QWidget *modal) {
         auto *hilfe = qobject_cast<THilfe *>(modal);
-        if (hilfe && QTest::qWaitForWindowActive(hilfe))
+        if (hilfe && istAktiv(hilfe))
             action(hilfe);
         if (modal->isVisible())
             modal->close();
@@ -91,7 +108,7 @@ void TestHilfe::windowAsDesigned()
                      && hilfe->MeHilfstext->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
                      && !hilfe->MeHilfstext->verticalScrollBar()->isVisible();
         schrift = {hilfe->BtEnde->font().pixelSize(), hilfe->MeHilfstext->font().pixelSize()};
-        fokus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
+        fokus = fokusName();
         QWidget *w = hilfe->BtEnde->nextInFocusChain();
         while (!(w->focusPolicy() & Qt::TabFocus))
             w = w->nextInFocusChain();

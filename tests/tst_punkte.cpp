@@ -32,6 +32,19 @@ void tippe(QLineEdit *edit, const QString &text)
         QTest::keyClicks(edit, text);
 }
 
+// Keys and focus need the window to be the active one. A dialog counts as
+// active for QWindow while its owner is, so ask the application.
+bool istAktiv(QWidget *fenster)
+{
+    return QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster; });
+}
+
+QString fokusName()
+{
+    QWidget *fokus = QApplication::focusWidget();
+    return fokus ? fokus->objectName() : QString();
+}
+
 TColor pixel(int x, int y)
 {
     return fromQColor(Tessomat->ImKoordinatensystem->Canvas().image().pixelColor(x, y));
@@ -104,7 +117,7 @@ void TestPunkte::init()
     });
     window = new TTessomat;
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 void TestPunkte::cleanup()
@@ -118,8 +131,7 @@ void TestPunkte::imDialog(const std::function<void(TPunkte *)> &action)
 {
     whenModal([&action](QWidget *modal) {
         auto *dialog = qobject_cast<TPunkte *>(modal);
-        // Keys and focus need the dialog to be the active window.
-        if (dialog && QTest::qWaitForWindowActive(dialog))
+        if (dialog && istAktiv(dialog))
             action(dialog);
         if (modal->isVisible())
             modal->close();
@@ -165,7 +177,7 @@ void TestPunkte::dialogAsDesigned()
         groesse = dialog->size();
         modal = dialog->isModal();
         eigner = dialog->parentWidget();
-        fokus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
+        fokus = fokusName();
         for (const char *name : {"LbX1", "EdX1", "LbY1", "EdY1", "LbZ1", "EdZ1", "BtOkay", "BtEnde"}) {
             auto *w = child<QWidget>(dialog, name);
             QString text;
@@ -316,7 +328,7 @@ void TestPunkte::enterAndEscPressNoButton()
     TColor farbe = 0;
     QString fokus;
     imDialog([&](TPunkte *dialog) {
-        fokus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
+        fokus = fokusName();
         QTest::keyClick(dialog->EdX1, Qt::Key_Return);
         QTest::keyClick(dialog->EdY1, Qt::Key_Enter);
         QTest::keyClick(dialog->EdZ1, Qt::Key_Escape);
