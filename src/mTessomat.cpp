@@ -253,6 +253,7 @@ void TTessomat::BtEndeClick()
 
 void TTessomat::BtNPClick()
 {
+    // A fresh dialog on every click, released once it has closed.
     TPunkte Punkte(this);
     Punkte.exec();
     BtVektoren->setEnabled(false);
@@ -308,6 +309,7 @@ void TTessomat::BtVektorenClick() {}
 
 void TTessomat::BtHilfeClick()
 {
+    // A new window each time, so it always opens at the top of the text.
     THilfe Hilfe(this);
     Hilfe.exec();
 }
