@@ -1,13 +1,18 @@
 #include "mTessomat.h"
 
+#include "mHilfe.h"
+#include "mPunkte.h"
 #include "mVektoren.h"
 #include "platform/application.h"
+#include "platform/sysutils.h"
 
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 
 TKoordinaten KoordX{};
 TKoordinaten KoordY{};
@@ -233,6 +238,9 @@ void TTessomat::BtNeuClick()
     LiBoPunkte->clear();
     LiBoVektoren->clear();
     NaechsterPunkt = 1;
+    // Everything back to its starting state, also after a full store.
+    BtNP->setEnabled(true);
+    setFontHeight(LiBoPunkte, -13);
     BtPunkte->setEnabled(false);
     BtVektoren->setEnabled(false);
     AuswahlVergessen();
@@ -245,16 +253,55 @@ void TTessomat::BtEndeClick()
 
 // ---- Point entry and commit -------------------------------------------------
 
-void TTessomat::BtNPClick() {}
+void TTessomat::BtNPClick()
+{
+    // A fresh dialog on every click, released once it has closed.
+    TPunkte Punkte(this);
+    Punkte.exec();
+    BtVektoren->setEnabled(false);
+}
 
 void TTessomat::Timer1Timer()
 {
+    // Only the x field is looked at: the dialog fills all three or none.
+    if (!EdX1Versteckt->text().isEmpty()) {
+        const int k = NaechsterPunkt;
+        KoordX[k] = StrToInt(EdX1Versteckt->text());
+        KoordY[k] = StrToInt(EdY1Versteckt->text());
+        KoordZ[k] = StrToInt(EdZ1Versteckt->text());
+        // The line shows the coordinates as typed, not as converted.
+        LiBoPunkte->addItem(QString::fromUtf8(Farbtabelle[k].Name) + QStringLiteral(" (")
+                            + EdX1Versteckt->text() + u'|' + EdY1Versteckt->text() + u'|'
+                            + EdZ1Versteckt->text() + u')');
+        NaechsterPunkt = k + 1;
+        if (k == MaxPunkte) {
+            setFontHeight(LiBoPunkte, 10);
+            LiBoPunkte->addItem(QStringLiteral("---Ende---Keine weiteren Punkte möglich---"));
+            BtNP->setEnabled(false);
+        }
+    }
     Timer1->stop();
 }
 
 // ---- Point plotting ----------------------------------------------------------
 
-void TTessomat::BtPunkteClick() {}
+void TTessomat::BtPunkteClick()
+{
+    // Every listed point is drawn again from slot 1; the end line of a full
+    // store is no point.
+    const int n = LiBoPunkte->count();
+    for (int i = 1; i <= std::min(n, MaxPunkte); ++i) {
+        TCanvas &canvas = ImKoordinatensystem->Canvas();
+        canvas.Pen.Color = Farbtabelle[i].Farbe;
+        canvas.Pen.Width = 3;
+        const TPoint p = Bildpunkt(i);
+        // The fill is whatever brush the last drawing left.
+        canvas.Ellipse(p.X - 2, p.Y - 2, p.X + 2, p.Y + 2);
+    }
+    if (n >= 2)
+        BtVektoren->setEnabled(true);
+    BtPunkte->setEnabled(false);
+}
 
 // ---- Vectors -----------------------------------------------------------------
 
@@ -268,4 +315,9 @@ void TTessomat::BtVektorenClick()
 
 // ---- Help ----------------------------------------------------------------------
 
-void TTessomat::BtHilfeClick() {}
+void TTessomat::BtHilfeClick()
+{
+    // A new window each time, so it always opens at the top of the text.
+    THilfe Hilfe(this);
+    Hilfe.exec();
+}

@@ -1,0 +1,111 @@
+#include "mHilfe.h"
+
+#include "platform/application.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+
+namespace {
+
+// Client area of the designed 298 x 679 window: the text field and the button
+// fill its width, the button ends at its bottom.
+constexpr QSize kClientGroesse(289, 641);
+
+// One entry per line of the text field; a trailing blank belongs to its line.
+const QStringList &hilfstext()
+{
+    static const QStringList zeilen = {
+        QStringLiteral("Hilfe / Anleitung zum Programm"),
+        QString(),
+        QStringLiteral("Um mit dem Programm zu arbeiten müssen Sie zunächst die "),
+        QStringLiteral("Punkte eingeben. Klicken Sie hierzu auf den Button \"Neuer "),
+        QStringLiteral("Punkt\". Die Punkte werden mit einer Farbe voran in der "),
+        QStringLiteral("oberen Listbox aufgelistet. Die Farbe als Bezeichner des "),
+        QStringLiteral("Punktes dient zur späteren Wiedererkennung."),
+        QString(),
+        QStringLiteral("Anschließend steht Ihnen der Button \"Punkte zeichnen\" zur "),
+        QStringLiteral("Verfügung. Mit einem Klick auf diesen können Sie die in der "),
+        QStringLiteral("oberen Listbox aufgelisteten Punkte in das nebenstehende "),
+        QStringLiteral("Koordinatensystem zeichnen lassen. Dabei geben die "),
+        QStringLiteral("Punktenamen gleichzeitig die Farbe des Punktes im "),
+        QStringLiteral("Koordinatensystem wieder."),
+        QString(),
+        QStringLiteral("Haben Sie mindestens 2 Punkte zeichnen lassen, so "),
+        QStringLiteral("können Sie den Button \"Punkte verbinden; Vektoren "),
+        QStringLiteral("berechnen/darstellen\" anklicken. Mithilfe dieses Buttons "),
+        QStringLiteral("können Sie die auf der Leinwand bestehenden Punkte "),
+        QStringLiteral("verbinden oder die Vektoren einzeichnen lassen und "),
+        QStringLiteral("berechnen."),
+        QString(),
+        QStringLiteral("Hierzu klicken Sie einfach auf die kleinen Kästchen von "),
+        QStringLiteral("den von Ihnen ausgewählten Punkten. Sie werden Rot "),
+        QStringLiteral("hinterlegt und der Inhalt steht anschließend in den "),
+        QStringLiteral("Editfeldern oberhalb."),
+        QString(),
+        QStringLiteral("Wenn Sie die Punkte nun verbinden wollen, klicken Sie auf "),
+        QStringLiteral("\"Punkte verbinden\" und schon werden die Punkte mit einer "),
+        QStringLiteral("dünnen dunkelblauen Linie verbunden."),
+        QString(),
+        QStringLiteral("Wollen Sie die Vektoren so klicken Sie auf \"Vektoren "),
+        QStringLiteral("darstellen/berechnen\" und es erscheint ein purpurfarbener "),
+        QStringLiteral("Pfeil der von dem 1. ausgewählten Punkt auf den 2. "),
+        QStringLiteral("ausgewählten Punkt zeigt."),
+        QString(),
+        QStringLiteral("Des Weiteren erscheinen die Punkte in der von Ihnen "),
+        QStringLiteral("ausgewählten Reihenfolge in der unteren Listbox. Hinter "),
+        QStringLiteral("dem '=' steht der Vektor in Koordinatenschreibweise."),
+        QString(),
+        QStringLiteral("Mit einem Klick auf \"Neue Darstellung\" wird alles in seinen "),
+        QStringLiteral("Anfangszustand zurückversetzt."),
+        QString(),
+        QStringLiteral("Der Button \"Beenden\" beendet das Programm."),
+    };
+    return zeilen;
+}
+
+} // namespace
+
+THilfe::THilfe(QWidget *owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("Hilfe"));
+    setWindowTitle(QStringLiteral("Hilfe"));
+    move(400, 40);
+    resize(kClientGroesse);
+    setFontHeight(this, -11);
+    erzeugeKomponenten();
+}
+
+void THilfe::erzeugeKomponenten()
+{
+    // The button starts left of the client area, so a strip of it is hidden.
+    BtEnde = new QPushButton(QStringLiteral("Schließen"), this);
+    BtEnde->setObjectName(QStringLiteral("BtEnde"));
+    BtEnde->setGeometry(-8, 592, 297, 49);
+    BtEnde->setAutoDefault(false);
+
+    MeHilfstext = new QPlainTextEdit(this);
+    MeHilfstext->setObjectName(QStringLiteral("MeHilfstext"));
+    MeHilfstext->setGeometry(0, 0, 289, 585);
+    MeHilfstext->setReadOnly(true);
+    MeHilfstext->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    MeHilfstext->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MeHilfstext->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MeHilfstext->setPlainText(hilfstext().join(u'\n'));
+
+    setTabOrder(BtEnde, MeHilfstext);
+    BtEnde->setFocus();
+
+    connect(BtEnde, &QPushButton::clicked, this,
+            [this] { Application::guarded([this] { BtEndeClick(); }); });
+}
+
+void THilfe::BtEndeClick()
+{
+    close();
+}
+
+void THilfe::keyPressEvent(QKeyEvent *event)
+{
+    QWidget::keyPressEvent(event);
+}
