@@ -184,6 +184,7 @@ class TestBarrierefrei : public QObject
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
     void mainWindowNames();
     void pointDialogNames();
     void vectorDialogNames();
@@ -212,6 +213,12 @@ void TestBarrierefrei::cleanup()
 {
     delete window;
     window = nullptr;
+}
+
+// Releases the bridge, which Qt keeps until told to let go.
+void TestBarrierefrei::cleanupTestCase()
+{
+    QAccessible::cleanup();
 }
 
 void TestBarrierefrei::mainWindowNames()
