@@ -19,13 +19,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtPlugin>
 #include <QtTest>
 
+#include <array>
 #include <functional>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -101,7 +103,9 @@ QStringList ohneNamen(QWidget *fenster)
 QWidget *beschriftetDurch(QWidget *edit)
 {
     const auto relationen = zugang(edit)->relations(QAccessible::Label);
-    return relationen.isEmpty() ? nullptr : qobject_cast<QWidget *>(relationen.first().first->object());
+    if (relationen.isEmpty())
+        return nullptr;
+    return qobject_cast<QWidget *>(relationen.first().first->object());
 }
 
 bool istAktiv(QWidget *fenster)
@@ -235,7 +239,8 @@ void TestBarrierefrei::mainWindowNames()
         {window->LiBoPunkte, "Liste der Punkte", QAccessible::List},
         {window->BtPunkte, "Punkte zeichnen", QAccessible::Button},
         {window->BtNP, "Neuer Punkt", QAccessible::Button},
-        {window->BtVektoren, "Punkte verbinden; Vektoren berechnen/darstellen", QAccessible::Button},
+        {window->BtVektoren, "Punkte verbinden; Vektoren berechnen/darstellen",
+         QAccessible::Button},
         {window->LiBoVektoren, "Liste der Vektoren", QAccessible::List},
         {window->BtNeu, "Neue Darstellung", QAccessible::Button},
         {window->BtEnde, "Beenden", QAccessible::Button},
