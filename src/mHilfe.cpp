@@ -86,6 +86,7 @@ void THilfe::erzeugeKomponenten()
 
     MeHilfstext = new QPlainTextEdit(this);
     MeHilfstext->setObjectName(QStringLiteral("MeHilfstext"));
+    MeHilfstext->setAccessibleName(QStringLiteral("Hilfetext"));
     MeHilfstext->setGeometry(0, 0, 289, 585);
     MeHilfstext->setReadOnly(true);
     MeHilfstext->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -79,6 +79,14 @@ void TPunkte::erzeugeKomponenten()
     BtOkay->setObjectName(QStringLiteral("BtOkay"));
     BtEnde->setObjectName(QStringLiteral("BtEnde"));
 
+    // A screen reader reads the edits by these names, not by the bare letters.
+    LbX1->setBuddy(EdX1);
+    LbY1->setBuddy(EdY1);
+    LbZ1->setBuddy(EdZ1);
+    EdX1->setAccessibleName(QStringLiteral("x-Koordinate"));
+    EdY1->setAccessibleName(QStringLiteral("y-Koordinate"));
+    EdZ1->setAccessibleName(QStringLiteral("z-Koordinate"));
+
     setTabOrder(EdX1, EdY1);
     setTabOrder(EdY1, EdZ1);
     setTabOrder(EdZ1, BtOkay);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
@@ -46,6 +47,67 @@ TPoint Bildpunkt(int k)
     const qint64 x = KoordX[k], y = KoordY[k], z = KoordZ[k];
     return Point(UrsprungX - 10 * x + 20 * y, UrsprungY + 10 * x - 20 * z);
 }
+
+// ---- The picture in words -------------------------------------------------------
+
+namespace {
+
+// Dots, lines and arrows drawn since the last "Neue Darstellung", in order.
+QStringList Gezeichnet;
+
+QString punktzeile(int k)
+{
+    return Tessomat->LiBoPunkte->item(k - 1)->text();
+}
+
+void eintragen(const QString &eintrag)
+{
+    if (!Gezeichnet.contains(eintrag))
+        Gezeichnet << eintrag;
+}
+
+// Qt tells the screen reader of every setting, so only a change is set.
+void beschreibungZeigen()
+{
+    QString text = QStringLiteral("Koordinatensystem mit x-, y- und z-Achse: y nach rechts, "
+                                  "z nach oben, x schräg nach links unten.");
+    if (Gezeichnet.isEmpty())
+        text += QStringLiteral(" Noch nichts eingezeichnet.");
+    else
+        text += QStringLiteral(" Eingezeichnet: ") + Gezeichnet.join(QStringLiteral("; ")) + u'.';
+    TImage *bild = Tessomat->ImKoordinatensystem;
+    if (bild->accessibleDescription() != text)
+        bild->setAccessibleDescription(text);
+}
+
+} // namespace
+
+void BildbeschreibungNeu()
+{
+    Gezeichnet.clear();
+    beschreibungZeigen();
+}
+
+void BildbeschreibungPunkte(int anzahl)
+{
+    for (int k = 1; k <= anzahl; ++k)
+        eintragen(QStringLiteral("Punkt ") + punktzeile(k));
+    beschreibungZeigen();
+}
+
+void BildbeschreibungLinie(int von, int nach)
+{
+    eintragen(QStringLiteral("Linie von %1 nach %2").arg(punktzeile(von), punktzeile(nach)));
+    beschreibungZeigen();
+}
+
+void BildbeschreibungPfeil(int von, int nach)
+{
+    eintragen(QStringLiteral("Pfeil von %1 nach %2").arg(punktzeile(von), punktzeile(nach)));
+    beschreibungZeigen();
+}
+
+// ---- Main window --------------------------------------------------------------
 
 namespace {
 
@@ -132,6 +194,11 @@ void TTessomat::erzeugeKomponenten()
 
     BtPunkte->setEnabled(false);
     BtVektoren->setEnabled(false);
+
+    // What a screen reader calls the controls without a caption.
+    ImKoordinatensystem->setAccessibleName(QStringLiteral("Koordinatensystem"));
+    LiBoPunkte->setAccessibleName(QStringLiteral("Liste der Punkte"));
+    LiBoVektoren->setAccessibleName(QStringLiteral("Liste der Vektoren"));
 
     // The designed tab order: the commands first, then the lists, help last.
     const QList<QWidget *> tabfolge = {BtNP, BtPunkte, BtNeu, BtEnde, BtVektoren,
@@ -225,6 +292,8 @@ void TTessomat::zeichnen()
         tickbreite(i);
         strich(UX - 10 * i - 10, UY + 10 * i, UX - 10 * i + 10, UY + 10 * i);
     }
+    // Drawn only on a blank image: the picture starts anew.
+    BildbeschreibungNeu();
 }
 
 void TTessomat::BtNeuClick()
@@ -298,6 +367,7 @@ void TTessomat::BtPunkteClick()
         // The fill is whatever brush the last drawing left.
         canvas.Ellipse(p.X - 2, p.Y - 2, p.X + 2, p.Y + 2);
     }
+    BildbeschreibungPunkte(std::min(n, MaxPunkte));
     if (n >= 2)
         BtVektoren->setEnabled(true);
     BtPunkte->setEnabled(false);

@@ -4,6 +4,7 @@
 #include "platform/color.h"
 #include "platform/image.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -44,6 +45,21 @@ extern const std::array<TFarbeintrag, MaxPunkte + 1> Farbtabelle;
 // Screen point of slot k (1..MaxPunkte): y to the right, z upward, x toward
 // the lower left. Exact in 64 bits, so a far-off point stays far off.
 TPoint Bildpunkt(int k);
+
+// ---- The picture in words ----------------------------------------------------
+//
+// The coordinate image's accessible description tells a screen reader what
+// the picture shows: the coordinate system, then every dot, line and arrow
+// drawn since the last "Neue Darstellung", each point by its list line.
+// Something the picture shows already is not told twice.
+
+// Only the coordinate system.
+void BildbeschreibungNeu();
+// The dots of slots 1..anzahl.
+void BildbeschreibungPunkte(int anzahl);
+// A connecting line and an arrow between the points of two slots.
+void BildbeschreibungLinie(int von, int nach);
+void BildbeschreibungPfeil(int von, int nach);
 
 // ---- Main window ------------------------------------------------------------
 

@@ -126,6 +126,12 @@ void TForm2::erzeugeKomponenten()
     Label2 = beschriftung("Label2", QStringLiteral("2."), {16, 32, 15, 24});
     BtVerbinden = knopf("BtVerbinden", QStringLiteral("Punkte verbinden"), {-1, 352, 169, 33});
 
+    // "1." and "2." say little to a screen reader; the edits say what they show.
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
+    Edit1->setAccessibleName(QStringLiteral("Erster Punkt"));
+    Edit2->setAccessibleName(QStringLiteral("Zweiter Punkt"));
+
     setTabOrder(BtOkay, BtEnde);
     setTabOrder(BtEnde, Edit1);
     setTabOrder(Edit1, Edit2);
@@ -222,6 +228,7 @@ void TForm2::BtOkayClick()
         canvas.Pen.Width = 2;
         canvas.Pen.Color = clFuchsia;
         zeichnePfeil(Tessomat->ImKoordinatensystem, Bildpunkt(AuswahlNr1), Bildpunkt(AuswahlNr2));
+        BildbeschreibungPfeil(AuswahlNr1, AuswahlNr2);
     }
 }
 
@@ -234,6 +241,7 @@ void TForm2::BtVerbindenClick()
         canvas.Pen.Color = clNavy;
         canvas.MoveTo(Bildpunkt(AuswahlNr1).X, Bildpunkt(AuswahlNr1).Y);
         canvas.LineTo(Bildpunkt(AuswahlNr2).X, Bildpunkt(AuswahlNr2).Y);
+        BildbeschreibungLinie(AuswahlNr1, AuswahlNr2);
     }
 }
 

@@ -37,6 +37,8 @@ private slots:
     void lineFromFarAwayCrossesImage();
     void changedHandlerOncePerBatch();
     void devicePixelRatioScalesPen();
+    void straightStrokesAtRatioTwoCoverTheSamePixels_data();
+    void straightStrokesAtRatioTwoCoverTheSamePixels();
 };
 
 void TestCanvas::startsWhiteWithDefaultPenAndBrush()
@@ -204,6 +206,60 @@ void TestCanvas::devicePixelRatioScalesPen()
     for (int y = 0; y < 40; ++y)
         rows += fromQColor(img.pixelColor(20, y)) == clRed;
     QCOMPARE(rows, 2);
+}
+
+void TestCanvas::straightStrokesAtRatioTwoCoverTheSamePixels_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("rectangle");
+    QTest::addColumn<QRect>("box"); // line from top-left to bottom-right, or rectangle
+
+    for (int width : {1, 2, 3, 4, 5}) {
+        QTest::addRow("row, width %d", width) << width << false << QRect(5, 20, 30, 1);
+        QTest::addRow("column, width %d", width) << width << false << QRect(20, 5, 1, 30);
+    }
+    // The outline and the fill meet where they meet at ratio 1.
+    QTest::newRow("rectangle, width 1") << 1 << true << QRect(8, 8, 20, 15);
+    QTest::newRow("rectangle, width 2") << 2 << true << QRect(8, 8, 20, 15);
+}
+
+// Every device pixel at ratio 2 has the colour of its pixel at ratio 1.
+void TestCanvas::straightStrokesAtRatioTwoCoverTheSamePixels()
+{
+    QFETCH(int, width);
+    QFETCH(bool, rectangle);
+    QFETCH(QRect, box);
+
+    auto draw = [&](TCanvas &canvas) {
+        canvas.Pen.Color = clRed;
+        canvas.Pen.Width = width;
+        canvas.Brush.Color = clLime;
+        if (rectangle) {
+            canvas.Rectangle(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+        } else {
+            canvas.MoveTo(box.left(), box.top());
+            canvas.LineTo(box.right(), box.bottom());
+        }
+    };
+    TCanvas one(QSize(40, 40)), two(QSize(40, 40), 2.0);
+    draw(one);
+    draw(two);
+    // The round join cuts the outermost device pixel off each outer corner.
+    QRect outline;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (pixel(one, x, y) != clWhite)
+                outline |= QRect(x, y, 1, 1);
+    auto isCorner = [&](int x, int y) {
+        return rectangle && (x == outline.left() || x == outline.right())
+            && (y == outline.top() || y == outline.bottom());
+    };
+    int differing = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x)
+            if (!isCorner(x / 2, y / 2))
+                differing += pixel(two, x, y) != pixel(one, x / 2, y / 2);
+    QCOMPARE(differing, 0);
 }
 
 QTEST_MAIN(TestCanvas)

@@ -163,6 +163,13 @@ void TCanvas::applyPen(bool filled)
     }
 }
 
+double TCanvas::straightStrokeShift() const
+{
+    if (Pen.Style == psClear || std::max(1, Pen.Width) % 2 == 0)
+        return 0.0;
+    return 0.5 - 0.5 / bitmap.devicePixelRatio();
+}
+
 void TCanvas::MoveTo(qint64 x, qint64 y)
 {
     penPos = {x, y};
@@ -182,7 +189,8 @@ void TCanvas::LineTo(qint64 x, qint64 y)
             painter().fillRect(r, toQColor(Pen.Color));
         return;
     }
-    if (b.containsAll({from, penPos})) {
+    const double shift = (from.X == x || from.Y == y) ? straightStrokeShift() : 0.0;
+    if (shift == 0.0 && b.containsAll({from, penPos})) {
         applyPen(false);
         painter().drawLine(int(from.X), int(from.Y), int(x), int(y));
         return;
@@ -191,7 +199,7 @@ void TCanvas::LineTo(qint64 x, qint64 y)
     if (!clipSegment(b, line))
         return;
     applyPen(false);
-    painter().drawLine(line);
+    painter().drawLine(line.translated(shift, shift));
 }
 
 void TCanvas::Rectangle(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
@@ -204,7 +212,11 @@ void TCanvas::Rectangle(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
     if (x2 <= x1 || y2 <= y1)
         return;
     applyPen(true);
-    painter().drawRect(QRect(int(x1), int(y1), int(x2 - x1 - 1), int(y2 - y1 - 1)));
+    const QRect r(int(x1), int(y1), int(x2 - x1 - 1), int(y2 - y1 - 1));
+    if (const double shift = straightStrokeShift(); shift != 0.0)
+        painter().drawRect(QRectF(r).translated(shift, shift));
+    else
+        painter().drawRect(r);
 }
 
 void TCanvas::Ellipse(qint64 x1, qint64 y1, qint64 x2, qint64 y2)

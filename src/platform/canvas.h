@@ -78,6 +78,13 @@ public:
 private:
     QPainter &painter();
     void applyPen(bool filled);
+    // A straight stroke of odd width is centred on a pixel boundary, and at
+    // ratio 1 the painter puts its odd pixel below or right of it; at a higher
+    // ratio it would straddle the boundary instead. Moved by this much, it
+    // covers the pixels it covers at ratio 1, only finer: 0 at ratio 1, half a
+    // device pixel less than half a pixel above. Slanted strokes stay
+    // centred at every ratio and need no move.
+    double straightStrokeShift() const;
 
     QSize size;
     QImage bitmap;
