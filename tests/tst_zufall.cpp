@@ -34,21 +34,10 @@
 #include <functional>
 #include <optional>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ZUFALL_MIT_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZUFALL_MIT_SANITIZER 1
-#endif
-#endif
-
 namespace {
 
-#ifdef ZUFALL_MIT_SANITIZER
-constexpr int kStandardSchritte = 2000;
-#else
+// A few seconds, also under the sanitizers.
 constexpr int kStandardSchritte = 5000;
-#endif
 
 const QString kEndzeile = QStringLiteral("---Ende---Keine weiteren Punkte möglich---");
 constexpr QSize kBildgroesse(737, 704);
