@@ -6,8 +6,9 @@
 //
 // A step is one action: a click in the main window, or one action inside an
 // open dialog. Every dialog episode opens the dialog, acts in it and closes it
-// again before the click that opened it returns; a dialog that will not close
-// ends the run through the test's timeout instead of hanging it.
+// again before the click that opened it returns. A dialog left open fails the
+// run and is closed by force; one that hangs ends it through the test's
+// timeout.
 
 #include "mHilfe.h"
 #include "mPunkte.h"
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTimer>
