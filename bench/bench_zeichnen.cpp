@@ -1,21 +1,33 @@
 // Drawing the coordinate system, beside the floor: one QPainter drawing the
-// same visible lines in a single drawLines call.
+// same visible lines in a single drawLines call. Then, per call, plotting a
+// full store, one arrow and one full repaint of the coordinate image.
 
 #include "mTessomat.h"
+#include "mVektoren.h"
+#include "vierzehnpunkte.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLine>
 #include <QPainter>
+#include <QPushButton>
 #include <QVector>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
+// Shown, so that repainting goes the whole way to the window's backing store;
+// the store is full, so that plotting draws fourteen dots.
 TTessomat *fenster()
 {
-    static TTessomat *window = new TTessomat;
+    static TTessomat *window = [] {
+        auto *w = new TTessomat;
+        vierzehnPunkte(w);
+        w->show();
+        QCoreApplication::processEvents();
+        return w;
+    }();
     return window;
 }
 
@@ -72,6 +84,108 @@ void BM_boden_drawLines(benchmark::State &state)
     }
 }
 BENCHMARK(BM_boden_drawLines)->Unit(benchmark::kMicrosecond);
+
+void BM_punkteZeichnen(benchmark::State &state)
+{
+    TTessomat *window = fenster();
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->BtPunkte->setEnabled(true); // as an accepted point leaves it
+        state.ResumeTiming();
+        window->BtPunkteClick();
+        benchmark::DoNotOptimize(window->ImKoordinatensystem->Canvas().image().constBits());
+    }
+    state.counters["points"] = double(NaechsterPunkt - 1);
+}
+BENCHMARK(BM_punkteZeichnen)->Unit(benchmark::kMicrosecond);
+
+// Floor: the same fourteen dots straight from a QPainter opened for them.
+void BM_boden_punkte(benchmark::State &state)
+{
+    QImage image(737, 704, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (auto _ : state) {
+        QPainter p(&image);
+        p.setBrush(Qt::white);
+        for (int k = 1; k <= MaxPunkte; ++k) {
+            p.setPen(QPen(toQColor(Farbtabelle[k].Farbe), 3, Qt::SolidLine, Qt::SquareCap,
+                          Qt::RoundJoin));
+            p.drawEllipse(QRectF(300.5 + 10 * k, 300.5, 4, 4));
+        }
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_boden_punkte)->Unit(benchmark::kMicrosecond);
+
+// One vector arrow as "Vektoren darstellen/berechnen" draws it, from the first
+// listed point to the second.
+void BM_zeichnePfeil(benchmark::State &state)
+{
+    TTessomat *window = fenster();
+    TImage *image = window->ImKoordinatensystem;
+    const TPoint start = Bildpunkt(1), end = Bildpunkt(2);
+    for (auto _ : state) {
+        TCanvas &canvas = image->Canvas();
+        canvas.Pen.Width = 2;
+        canvas.Pen.Color = clFuchsia;
+        zeichnePfeil(image, start, end);
+        benchmark::DoNotOptimize(image->Canvas().image().constBits());
+    }
+}
+BENCHMARK(BM_zeichnePfeil)->Unit(benchmark::kMicrosecond);
+
+// Floor: shaft and filled head straight from a QPainter opened for them.
+void BM_boden_pfeil(benchmark::State &state)
+{
+    QImage image(737, 704, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QPolygon spitze({QPoint(328, 432), QPoint(329, 422), QPoint(323, 423)});
+    for (auto _ : state) {
+        QPainter p(&image);
+        p.setPen(QPen(toQColor(clFuchsia), 2, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+        p.setBrush(Qt::black);
+        p.drawLine(398, 302, 328, 432);
+        p.drawPolygon(spitze);
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_boden_pfeil)->Unit(benchmark::kMicrosecond);
+
+// The coordinate image painted anew in full, as when the window is uncovered.
+void BM_bildNeuMalen(benchmark::State &state)
+{
+    TTessomat *window = fenster();
+    window->zeichnen(); // a drawing, then the first paint closes its painter
+    window->ImKoordinatensystem->repaint();
+    for (auto _ : state)
+        window->ImKoordinatensystem->repaint();
+}
+BENCHMARK(BM_bildNeuMalen)->Unit(benchmark::kMicrosecond);
+
+// Floor for that repaint: the same bitmap drawn into a widget of its own.
+void BM_boden_bildMalen(benchmark::State &state)
+{
+    class Bild : public QWidget
+    {
+    public:
+        QImage image{737, 704, QImage::Format_RGB32};
+        void paintEvent(QPaintEvent *) override { QPainter(this).drawImage(0, 0, image); }
+    };
+    static Bild *bild = [] {
+        auto *b = new Bild;
+        b->setAttribute(Qt::WA_OpaquePaintEvent);
+        b->image.fill(Qt::white);
+        b->resize(737, 704);
+        b->show();
+        QCoreApplication::processEvents();
+        return b;
+    }();
+    for (auto _ : state)
+        bild->repaint();
+}
+BENCHMARK(BM_boden_bildMalen)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
