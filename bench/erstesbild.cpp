@@ -1,16 +1,21 @@
 // Starts like the program does and quits as soon as the first frame of the
-// main window has been painted, so that a whole process can be timed from
-// exec to that frame. With "bare" it shows an empty Qt window instead: the
-// floor for any Qt Widgets program on this machine.
+// main window has been painted. It prints the wall-clock time of that moment
+// in nanoseconds, so that bench/run can tell the time from exec to the first
+// frame apart from the time the process takes to tear itself down. With
+// "bare" it shows an empty Qt window instead: the floor for any Qt Widgets
+// program on this machine.
 
 #include "mTessomat.h"
+#include "platform/application.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -22,8 +27,15 @@ public:
     {
         if (event->type() == QEvent::Paint && !seen) {
             seen = true;
-            // Leave once this paint has reached the screen.
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // The paint has been flushed to the window once the loop comes
+            // round again.
+            QTimer::singleShot(0, qApp, [] {
+                timespec now{};
+                clock_gettime(CLOCK_REALTIME, &now);
+                std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
         }
         return QObject::eventFilter(watched, event);
     }
@@ -44,6 +56,9 @@ int main(int argc, char *argv[])
         window->resize(1021, 704);
         window->setWindowState(Qt::WindowMaximized);
     } else {
+        // The same start as the program's own main().
+        Application::Initialize();
+        QGuiApplication::setDesktopFileName(QStringLiteral("org.tessomat.Tessomat"));
         window = std::make_unique<TTessomat>();
     }
     window->installEventFilter(&filter);

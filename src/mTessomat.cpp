@@ -7,7 +7,6 @@
 #include "platform/sysutils.h"
 
 #include <QFrame>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
@@ -144,15 +143,6 @@ QFrame *balken(QWidget *parent, QRect geometrie)
     return bar;
 }
 
-QLineEdit *uebergabefeld(QWidget *parent, QRect geometrie)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setGeometry(geometrie);
-    setFontHeight(edit, -20);
-    edit->hide();
-    return edit;
-}
-
 } // namespace
 
 TTessomat::TTessomat(QWidget *parent) : QWidget(parent)
@@ -186,9 +176,6 @@ void TTessomat::erzeugeKomponenten()
     Panel2 = balken(this, {740, 632, 281, 9});
     BtNeu = knopf(this, QStringLiteral("Neue Darstellung"), {744, 648, 129, 49}, -11);
     BtEnde = knopf(this, QStringLiteral("Beenden"), {888, 648, 129, 49}, -11);
-    EdX1Versteckt = uebergabefeld(this, {752, 72, 121, 32});
-    EdY1Versteckt = uebergabefeld(this, {752, 104, 121, 32});
-    EdZ1Versteckt = uebergabefeld(this, {752, 136, 121, 32});
     Timer1 = new QTimer(this);
     Timer1->setInterval(1);
 

@@ -3,15 +3,16 @@
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/image.h"
+#include "platform/textfeld.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QFrame;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTimer;
@@ -83,9 +84,9 @@ public:
     QPushButton *BtNeu = nullptr;
     QPushButton *BtEnde = nullptr;
     // Hand-over fields: the point dialog leaves an accepted point's texts here.
-    QLineEdit *EdX1Versteckt = nullptr;
-    QLineEdit *EdY1Versteckt = nullptr;
-    QLineEdit *EdZ1Versteckt = nullptr;
+    std::unique_ptr<TTextfeld> EdX1Versteckt = std::make_unique<TTextfeld>();
+    std::unique_ptr<TTextfeld> EdY1Versteckt = std::make_unique<TTextfeld>();
+    std::unique_ptr<TTextfeld> EdZ1Versteckt = std::make_unique<TTextfeld>();
     // One-shot: commits the handed-over point once the dialog has closed.
     QTimer *Timer1 = nullptr;
 

@@ -104,9 +104,9 @@ void TestTessomat::startsWithDesignedWindow()
     QVERIFY(window->BtHilfe->isEnabled());
     QVERIFY(!window->BtPunkte->isEnabled());
     QVERIFY(!window->BtVektoren->isEnabled());
-    QVERIFY(!window->EdX1Versteckt->isVisible());
-    QVERIFY(!window->EdY1Versteckt->isVisible());
-    QVERIFY(!window->EdZ1Versteckt->isVisible());
+    // The hand-over fields are never shown: the window has no edit at all.
+    QVERIFY(window->findChildren<QLineEdit *>().isEmpty());
+    QVERIFY(window->EdX1Versteckt->text().isEmpty());
     QVERIFY(!window->Timer1->isActive());
     QCOMPARE(window->Timer1->interval(), 1);
 
