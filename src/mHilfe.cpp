@@ -91,7 +91,9 @@ void THilfe::erzeugeKomponenten()
     MeHilfstext->setReadOnly(true);
     MeHilfstext->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MeHilfstext->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MeHilfstext->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The lines were laid out for a narrower font than ours; where they wrap
+    // the text outgrows its field, and a scroll bar keeps its end in reach.
+    MeHilfstext->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     MeHilfstext->setPlainText(hilfstext().join(u'\n'));
 
     setTabOrder(BtEnde, MeHilfstext);

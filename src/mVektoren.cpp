@@ -109,8 +109,12 @@ void TForm2::erzeugeKomponenten()
     auto beschriftung = [this](const char *name, const QString &text, QRect geometrie) {
         auto *label = new QLabel(text, this);
         label->setObjectName(QLatin1String(name));
-        label->setGeometry(geometrie);
         setFontHeight(label, -20);
+        // "1." in our font is wider than the designed box; the caption grows
+        // to the left, so it stays whole and clear of its edit.
+        const int breite = std::max(geometrie.width(), label->sizeHint().width());
+        label->setGeometry(geometrie.right() + 1 - breite, geometrie.top(), breite,
+                           geometrie.height());
         return label;
     };
 

@@ -104,9 +104,10 @@ void TestHilfe::windowAsDesigned()
         textRect = hilfe->MeHilfstext->geometry();
         nurLesen = hilfe->MeHilfstext->isReadOnly();
         umbruch = hilfe->MeHilfstext->lineWrapMode() == QPlainTextEdit::WidgetWidth;
-        ohneBalken = hilfe->MeHilfstext->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
-                     && hilfe->MeHilfstext->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
-                     && !hilfe->MeHilfstext->verticalScrollBar()->isVisible();
+        // Never sideways; downward only when the text is taller than its field.
+        QScrollBar *senkrecht = hilfe->MeHilfstext->verticalScrollBar();
+        ohneBalken = hilfe->MeHilfstext->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                     && senkrecht->isVisible() == (senkrecht->maximum() > 0);
         schrift = {hilfe->BtEnde->font().pixelSize(), hilfe->MeHilfstext->font().pixelSize()};
         fokus = fokusName();
         QWidget *w = hilfe->BtEnde->nextInFocusChain();

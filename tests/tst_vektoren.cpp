@@ -193,9 +193,18 @@ void TestVektoren::dialogAsDesigned()
             QString text;
             int schrift;
         };
+        // The captions end where designed, left of their edits, and show whole.
+        for (QLabel *label : {form->Label1, form->Label2}) {
+            QCOMPARE(label->geometry().right(), 30);
+            QCOMPARE(label->height(), 24);
+            QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+            QCOMPARE(label->font().pixelSize(), 20);
+        }
+        QCOMPARE(form->Label1->text(), QStringLiteral("1."));
+        QCOMPARE(form->Label2->text(), QStringLiteral("2."));
+        QCOMPARE(form->Label1->y(), 0);
+        QCOMPARE(form->Label2->y(), 32);
         const QList<Soll> soll = {
-            {form->Label1, {16, 0, 15, 24}, QStringLiteral("1."), 20},
-            {form->Label2, {16, 32, 15, 24}, QStringLiteral("2."), 20},
             {form->BtOkay, {0, 384, 169, 33}, QStringLiteral("Vektoren darstellen/berechnen"), 11},
             {form->BtEnde, {0, 416, 169, 33}, QStringLiteral("Fertig / Schließen"), 11},
             {form->Edit1, {32, 0, 121, 21}, QString(), 11},
