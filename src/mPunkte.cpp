@@ -87,10 +87,7 @@ void TPunkte::erzeugeKomponenten()
     EdY1->setAccessibleName(QStringLiteral("y-Koordinate"));
     EdZ1->setAccessibleName(QStringLiteral("z-Koordinate"));
 
-    setTabOrder(EdX1, EdY1);
-    setTabOrder(EdY1, EdZ1);
-    setTabOrder(EdZ1, BtOkay);
-    setTabOrder(BtOkay, BtEnde);
+    setTabChain({EdX1, EdY1, EdZ1, BtOkay, BtEnde});
     EdX1->setFocus();
 
     connect(BtOkay, &QPushButton::clicked, this,

@@ -188,10 +188,7 @@ void TTessomat::erzeugeKomponenten()
     LiBoVektoren->setAccessibleName(QStringLiteral("Liste der Vektoren"));
 
     // The designed tab order: the commands first, then the lists, help last.
-    const QList<QWidget *> tabfolge = {BtNP, BtPunkte, BtNeu, BtEnde, BtVektoren,
-                                       LiBoPunkte, LiBoVektoren, BtHilfe};
-    for (qsizetype i = 1; i < tabfolge.size(); ++i)
-        setTabOrder(tabfolge[i - 1], tabfolge[i]);
+    setTabChain({BtNP, BtPunkte, BtNeu, BtEnde, BtVektoren, LiBoPunkte, LiBoVektoren, BtHilfe});
     BtNP->setFocus();
 
     auto verbinde = [this](QPushButton *button, void (TTessomat::*handler)()) {

@@ -136,10 +136,7 @@ void TForm2::erzeugeKomponenten()
     Edit1->setAccessibleName(QStringLiteral("Erster Punkt"));
     Edit2->setAccessibleName(QStringLiteral("Zweiter Punkt"));
 
-    setTabOrder(BtOkay, BtEnde);
-    setTabOrder(BtEnde, Edit1);
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, BtVerbinden);
+    setTabChain({BtOkay, BtEnde, Edit1, Edit2, BtVerbinden});
 
     auto verbinde = [this](QPushButton *button, void (TForm2::*handler)()) {
         connect(button, &QPushButton::clicked, this,

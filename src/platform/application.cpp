@@ -71,6 +71,16 @@ void Application::HandleException(const std::exception &error)
     box.exec();
 }
 
+void setTabChain(std::initializer_list<QWidget *> widgets)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *w : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
 void setFontHeight(QWidget *widget, int height)
 {
     QFont font = widget->font();

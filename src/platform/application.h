@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <initializer_list>
 
 class QWidget;
 
@@ -42,6 +43,9 @@ void guarded(Handler &&handler)
 }
 
 } // namespace Application
+
+// Puts the widgets into the keyboard order given, first to last.
+void setTabChain(std::initializer_list<QWidget *> widgets);
 
 // Font height in the program's terms: a negative value is the character height
 // in pixels, a positive value the height of the whole character cell.
