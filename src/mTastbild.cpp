@@ -241,7 +241,13 @@ double abgerundeterMassstab(double s)
 
 QString massstabText(double s)
 {
-    QString n = QString::number(s, 'g', 12);
+    // Written out in decimals, never as a power of ten.
+    const int stellen = s >= 1 ? 1 : static_cast<int>(std::ceil(-std::log10(s))) + 1;
+    QString n = QString::number(s, 'f', stellen);
+    while (n.endsWith(QLatin1Char('0')))
+        n.chop(1);
+    if (n.endsWith(QLatin1Char('.')))
+        n.chop(1);
     n.replace(QLatin1Char('.'), QLatin1Char(','));
     return QStringLiteral("1 Einheit = %1 mm").arg(n);
 }
@@ -480,12 +486,12 @@ bool TastbildPlanen(const TTastbildInhalt &inhalt, TTastbildPlan *plan, QString 
         };
         const QLineF achse(auf(lo[a]), auf(hi[a]));
         erste.Striche.push_back({achse, TastAchsenBreite, false});
-        const QPointF richtung = (achse.p2() - achse.p1()) / achse.length();
-        const QPointF quer(-richtung.y(), richtung.x());
         const double teilung = QLineF(auf(0), auf(1)).length();
         const long long schritt = teilung >= 2.5 ? 1 : teilung * 5 >= 2.5 ? 5 : 0;
         if (schritt == 0)
             continue;
+        const QPointF richtung = (achse.p2() - achse.p1()) / achse.length();
+        const QPointF quer(-richtung.y(), richtung.x());
         const long long erster = static_cast<long long>(std::ceil(lo[a] / static_cast<double>(schritt))) * schritt;
         for (long long k = erster; static_cast<double>(k) < hi[a]; k += schritt) {
             if (k == 0 || static_cast<double>(k) == lo[a])
@@ -503,6 +509,8 @@ bool TastbildPlanen(const TTastbildInhalt &inhalt, TTastbildPlan *plan, QString 
     for (const auto &[a, b] : pfeile) {
         const QPointF von = punktOrt(*nachNr[a]), nach = punktOrt(*nachNr[b]);
         const QLineF ganz(von, nach);
+        if (ganz.length() < 1e-6)
+            continue; // it points straight out of the page: nothing to feel
         const QPointF r = (nach - von) / ganz.length();
         const QPointF spitze = nachNr[b]->Gezeichnet ? nach - r * (TastPunktDurchmesser / 2) : nach;
         const double laenge = std::min(TastSpitzeLaenge, QLineF(von, spitze).length());

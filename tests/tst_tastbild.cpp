@@ -226,13 +226,19 @@ void TestTastbild::beschriftungenHaltenAbstand()
 void TestTastbild::massstab_data()
 {
     QTest::addColumn<TTastbildInhalt>("inhalt");
-    QTest::addColumn<double>("erwartet"); // 0: smaller than the largest, checked by fit
+    QTest::addColumn<double>("erwartet"); // 0: a step below the largest that fits; -1: below one millimetre
     QTest::newRow("nothing to draw") << TTastbildInhalt() << 10.0;
     QTest::newRow("small") << stunde({{1, 2, 3}, {0, 3, 1}, {2, 0, 2}}) << 10.0;
     TTastbildInhalt weit = stunde({{-18, 18, -18}, {18, -18, 18}, {0, 18, 18}, {18, 0, -18}});
     weit.Pfeile = {{1, 2}};
     weit.Linien = {{3, 4}};
     QTest::newRow("spread out") << weit << 0.0;
+    // The point dialog bounds coordinates from above only.
+    QTest::newRow("far off") << [] {
+        TTastbildInhalt s = stunde({{1, 1, 1}, {-2147483648LL, -2147483648LL, -2147483648LL}});
+        s.Pfeile = {{1, 2}};
+        return s;
+    }() << -1.0;
     QTest::newRow("only listed, not plotted") << [] {
         TTastbildInhalt s = stunde({{1, 1, 1}, {-18, -18, -18}});
         s.Punkte[1].Gezeichnet = false;
@@ -250,10 +256,14 @@ void TestTastbild::massstab()
     const double s = plan.Massstab;
     if (erwartet > 0)
         QCOMPARE(s, erwartet);
-    else
+    else if (erwartet == 0)
         QVERIFY2(s >= 1 && s < 10 && s * 2 == std::floor(s * 2), qPrintable(QString::number(s)));
-    const QString text = QStringLiteral("1 Einheit = %1 mm").arg(QString::number(s).replace(QLatin1Char('.'), QLatin1Char(',')));
-    QCOMPARE(plan.Legendenzeilen.first(), text);
+    else
+        QVERIFY2(s > 0 && s < 1, qPrintable(QString::number(s)));
+    const QString text = s >= 1 ? QStringLiteral("1 Einheit = %1 mm").arg(QString::number(s).replace(QLatin1Char('.'), QLatin1Char(',')))
+                                : QStringLiteral("1 Einheit = 0,");
+    QVERIFY2(plan.Legendenzeilen.first().startsWith(text) && !plan.Legendenzeilen.first().contains(QStringLiteral("e-")),
+             qPrintable(plan.Legendenzeilen.first()));
 
     // Everything drawn, and the origin, lies inside the drawing's area, which
     // keeps clear of the legend and the ink print.
@@ -275,7 +285,7 @@ void TestTastbild::massstab()
     // five, half ones below) and the drawing's own
     // extent (the axes and dots, without the room kept for labels) would
     // outgrow the area in one direction.
-    if (s < 10) {
+    if (erwartet == 0) {
         QRectF kern;
         for (const TTastbildStrich &st : seite.Striche)
             if (st.Breite == TastAchsenBreite)
