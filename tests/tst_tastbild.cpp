@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
+#include <cmath>
+
 Q_DECLARE_METATYPE(TTastbildInhalt)
 
 namespace {
