@@ -377,9 +377,9 @@ bool TastbildPlanen(const TTastbildInhalt &inhalt, TTastbildPlan *plan, QString 
     // The legend's texts: the scale comes in once it is known.
     QStringList eintraege;
     for (const TTastbildPunkt &p : inhalt.Punkte)
-        eintraege << QStringLiteral("%1 %2").arg(p.Nr).arg(p.Zeile);
+        eintraege << QStringLiteral("%1 %2").arg(QString::number(p.Nr), p.Zeile);
     for (const TTastbildVektor &v : inhalt.Vektoren)
-        eintraege << QStringLiteral("%1 → %2 %3").arg(v.Von).arg(v.Nach).arg(v.Komponenten);
+        eintraege << QStringLiteral("%1 → %2 %3").arg(QString::number(v.Von), QString::number(v.Nach), v.Komponenten);
 
     std::vector<std::vector<TBraillezelle>> brailleEintraege;
     size_t breitester = 0;

@@ -114,5 +114,5 @@ struct TTastbildPlan {
 // Lays out the page; false with a German message when braille fails.
 bool TastbildPlanen(const TTastbildInhalt &inhalt, TTastbildPlan *plan, QString *fehler);
 
-// The ink-print font, its size in points and its line pitch in millimetres.
+// The size in points of the teacher's ink print.
 inline constexpr double TastDruckPunkte = 7.0;

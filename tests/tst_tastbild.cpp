@@ -268,9 +268,14 @@ void TestTastbild::massstab()
     QVERIFY2(plan.Legendenzeilen.first().startsWith(text) && !plan.Legendenzeilen.first().contains(QStringLiteral("e-")),
              qPrintable(plan.Legendenzeilen.first()));
 
+    // Whatever the lesson, the three axes with x, y and z, and a legend.
+    const TTastbildSeite &seite = plan.Seiten[0];
+    QCOMPARE(std::count_if(seite.Striche.begin(), seite.Striche.end(),
+                           [](const TTastbildStrich &st) { return st.Breite == TastAchsenBreite; }), 3);
+    QVERIFY(seite.Marken.size() >= 3 && !seite.Legende.empty());
+
     // Everything drawn, and the origin, lies inside the drawing's area, which
     // keeps clear of the legend and the ink print.
-    const TTastbildSeite &seite = plan.Seiten[0];
     const QRectF f = plan.Zeichenflaeche;
     QVERIFY(f.contains(plan.Ursprung));
     QRectF gezeichnet;
