@@ -190,7 +190,8 @@ TTastbildSchrift beschriften(const THindernisse &h, std::vector<TBraillezelle> z
             }
         }
     }
-    // Nothing close by: search the drawing millimetre by millimetre, nearest first.
+    // Nothing close by: the free place nearest to it, searched millimetre by
+    // millimetre over the whole drawing.
     double bestD = std::numeric_limits<double>::max();
     QRectF best = rahmenBei(richtungen[static_cast<size_t>(erste % 8)], radius + TastAbstand);
     for (double y = h.flaeche.top(); y + hh <= h.flaeche.bottom(); y += 1.0)
