@@ -1,0 +1,52 @@
+// The tactile print of a full lesson: planning the page alone, and writing
+// the whole PDF file; the file's size is reported beside the time.
+
+#include "mTastbild.h"
+#include "vollestunde.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_TastbildPlanen(benchmark::State &state)
+{
+    const TTastbildInhalt stunde = volleStunde();
+    for (auto _ : state) {
+        TTastbildPlan plan;
+        QString fehler;
+        benchmark::DoNotOptimize(TastbildPlanen(stunde, &plan, &fehler));
+    }
+}
+BENCHMARK(BM_TastbildPlanen)->Unit(benchmark::kMillisecond);
+
+void BM_TastbildSchreiben(benchmark::State &state)
+{
+    const TTastbildInhalt stunde = volleStunde();
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("tastbild.pdf"));
+    QString fehler;
+    for (auto _ : state) {
+        if (!TastbildSchreiben(stunde, pfad, &fehler))
+            state.SkipWithError(fehler.toStdString().c_str());
+    }
+    state.counters["Bytes"] = static_cast<double>(QFileInfo(pfad).size());
+    if (qEnvironmentVariableIsSet("TASTBILD_BEHALTEN"))
+        QFile::copy(pfad, qEnvironmentVariable("TASTBILD_BEHALTEN"));
+}
+BENCHMARK(BM_TastbildSchreiben)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

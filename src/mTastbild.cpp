@@ -1,0 +1,683 @@
+#include "mTastbild.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <liblouis.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
+
+// ---- Braille -------------------------------------------------------------------
+
+bool Brailleschrift(const QString &text, std::vector<TBraillezelle> *zellen, QString *fehler)
+{
+    zellen->clear();
+    static_assert(sizeof(widechar) == sizeof(char32_t));
+    const QList<uint> ein = text.toUcs4();
+    if (ein.isEmpty())
+        return true;
+    // A character may become several cells (a number sign, a capital
+    // letter's sign); grow the buffer until the whole text went through.
+    for (qsizetype faktor = 4; faktor <= 64; faktor *= 4) {
+        std::vector<widechar> aus(static_cast<size_t>(ein.size() * faktor + 16));
+        int einLaenge = static_cast<int>(ein.size());
+        int ausLaenge = static_cast<int>(aus.size());
+        if (!lou_translateString(BrailleTabelle, reinterpret_cast<const widechar *>(ein.constData()),
+                                 &einLaenge, aus.data(), &ausLaenge, nullptr, nullptr, dotsIO)) {
+            if (fehler)
+                *fehler = QStringLiteral("Die Brailletabelle „%1“ lässt sich nicht laden "
+                                         "(Paket liblouis-data).").arg(QString::fromLatin1(BrailleTabelle));
+            return false;
+        }
+        if (einLaenge < ein.size() && ausLaenge == static_cast<int>(aus.size()))
+            continue;
+        zellen->reserve(static_cast<size_t>(ausLaenge));
+        // The table writes six-dot cells: dots 1-6 are the low six bits.
+        for (int i = 0; i < ausLaenge; ++i)
+            zellen->push_back(static_cast<TBraillezelle>(aus[static_cast<size_t>(i)] & 0x3F));
+        return true;
+    }
+    if (fehler)
+        *fehler = QStringLiteral("Der Text „%1“ lässt sich nicht in Blindenschrift übertragen.").arg(text);
+    return false;
+}
+
+std::vector<QPointF> Braillepunkte(const std::vector<TBraillezelle> &zellen, QPointF ort)
+{
+    std::vector<QPointF> punkte;
+    for (size_t i = 0; i < zellen.size(); ++i) {
+        const double x = ort.x() + static_cast<double>(i) * BrailleZellAbstand;
+        for (int d = 0; d < 6; ++d)
+            if (zellen[i] & (1u << d))
+                punkte.emplace_back(x + (d / 3) * BraillePunktAbstand, ort.y() + (d % 3) * BraillePunktAbstand);
+    }
+    return punkte;
+}
+
+QRectF TTastbildSchrift::Rahmen() const
+{
+    const double r = BraillePunktDurchmesser / 2;
+    const double n = static_cast<double>(std::max<size_t>(Zellen.size(), 1));
+    return QRectF(Ort.x() - r, Ort.y() - r,
+                  (n - 1) * BrailleZellAbstand + BraillePunktAbstand + 2 * r,
+                  2 * BraillePunktAbstand + 2 * r);
+}
+
+// ---- Geometry --------------------------------------------------------------------
+
+namespace {
+
+double abstandPunktRechteck(QPointF p, const QRectF &r)
+{
+    const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+    const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+    return std::hypot(dx, dy);
+}
+
+double abstandPunktStrecke(QPointF p, const QLineF &s)
+{
+    const QPointF d = s.p2() - s.p1();
+    const double ll = QPointF::dotProduct(d, d);
+    double t = ll > 0 ? QPointF::dotProduct(p - s.p1(), d) / ll : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    const QPointF q = s.p1() + t * d;
+    return std::hypot(p.x() - q.x(), p.y() - q.y());
+}
+
+bool schneidet(const QLineF &a, const QLineF &b)
+{
+    return a.intersects(b, nullptr) == QLineF::BoundedIntersection;
+}
+
+double abstandStreckeRechteck(const QLineF &s, const QRectF &r)
+{
+    if (r.contains(s.p1()) || r.contains(s.p2()))
+        return 0;
+    const std::array<QPointF, 4> e = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+    double best = std::numeric_limits<double>::max();
+    for (int i = 0; i < 4; ++i) {
+        const QLineF kante(e[static_cast<size_t>(i)], e[static_cast<size_t>((i + 1) % 4)]);
+        if (schneidet(s, kante))
+            return 0;
+        best = std::min(best, abstandPunktStrecke(e[static_cast<size_t>(i)], s));
+    }
+    best = std::min({best, abstandPunktRechteck(s.p1(), r), abstandPunktRechteck(s.p2(), r)});
+    return best;
+}
+
+double abstandRechtecke(const QRectF &a, const QRectF &b)
+{
+    const double dx = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
+    const double dy = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
+    return std::hypot(dx, dy);
+}
+
+double abstandVieleckRechteck(const QPolygonF &v, const QRectF &r)
+{
+    if (v.containsPoint(r.center(), Qt::OddEvenFill))
+        return 0;
+    double best = std::numeric_limits<double>::max();
+    for (qsizetype i = 0; i < v.size(); ++i)
+        best = std::min(best, abstandStreckeRechteck(QLineF(v[i], v[(i + 1) % v.size()]), r));
+    return best;
+}
+
+// Everything on the drawing that a label must keep clear of.
+struct THindernisse {
+    const TTastbildSeite &seite;
+    QRectF flaeche;
+
+    bool frei(const QRectF &r) const
+    {
+        if (!flaeche.contains(r))
+            return false;
+        for (const TTastbildStrich &s : seite.Striche)
+            if (abstandStreckeRechteck(s.Linie, r) - s.Breite / 2 < TastAbstand)
+                return false;
+        for (const QPointF &p : seite.Punkte)
+            if (abstandPunktRechteck(p, r) - TastPunktDurchmesser / 2 < TastAbstand)
+                return false;
+        for (const QPolygonF &v : seite.Spitzen)
+            if (abstandVieleckRechteck(v, r) < TastAbstand)
+                return false;
+        for (const TTastbildSchrift &m : seite.Marken)
+            if (abstandRechtecke(m.Rahmen(), r) < TastAbstand)
+                return false;
+        return true;
+    }
+};
+
+// Places a label of the given cells near `anker` (a dot of radius `radius`,
+// or an axis end), trying the places around it in turn, the preferred
+// direction first, then ever farther out; as a last resort the free place
+// nearest to it anywhere on the drawing.
+TTastbildSchrift beschriften(const THindernisse &h, std::vector<TBraillezelle> zellen, QPointF anker,
+                             double radius, int erste)
+{
+    TTastbildSchrift s;
+    s.Zellen = std::move(zellen);
+    const QRectF muster = s.Rahmen();
+    const double w = muster.width(), hh = muster.height();
+    const QPointF zuOrt = s.Ort - muster.topLeft(); // from the frame's corner to dot 1
+    // Right, above right, above, above left, left, below left, below, below right.
+    static const std::array<QPointF, 8> richtungen = {
+        QPointF(1, 0), QPointF(1, -1), QPointF(0, -1), QPointF(-1, -1),
+        QPointF(-1, 0), QPointF(-1, 1), QPointF(0, 1), QPointF(1, 1)};
+    auto rahmenBei = [&](QPointF r, double d) {
+        // The frame's side or corner facing the anchor sits `d` away from it.
+        const double k = (r.x() != 0 && r.y() != 0) ? d / std::sqrt(2.0) : d;
+        const double x = r.x() > 0 ? anker.x() + k : r.x() < 0 ? anker.x() - k - w : anker.x() - w / 2;
+        const double y = r.y() > 0 ? anker.y() + k : r.y() < 0 ? anker.y() - k - hh : anker.y() - hh / 2;
+        return QRectF(x, y, w, hh);
+    };
+    for (double d = radius + TastAbstand; d <= radius + 10 * TastAbstand; d += TastAbstand / 2) {
+        for (int i = 0; i < 8; ++i) {
+            const QRectF r = rahmenBei(richtungen[static_cast<size_t>((erste + i) % 8)], d);
+            if (h.frei(r)) {
+                s.Ort = r.topLeft() + zuOrt;
+                return s;
+            }
+        }
+    }
+    // Nothing close by: the free place nearest to it, searched millimetre by
+    // millimetre over the whole drawing.
+    double bestD = std::numeric_limits<double>::max();
+    QRectF best = rahmenBei(richtungen[static_cast<size_t>(erste % 8)], radius + TastAbstand);
+    for (double y = h.flaeche.top(); y + hh <= h.flaeche.bottom(); y += 1.0)
+        for (double x = h.flaeche.left(); x + w <= h.flaeche.right(); x += 1.0) {
+            const QRectF r(x, y, w, hh);
+            const double d = abstandPunktRechteck(anker, r);
+            if (d < bestD && h.frei(r)) {
+                bestD = d;
+                best = r;
+            }
+        }
+    s.Ort = best.topLeft() + zuOrt;
+    return s;
+}
+
+// The oblique projection of the coordinate image, in units: y to the right,
+// z up, x toward the lower left at half length.
+struct TEbene {
+    double u, v; // right, up
+};
+
+TEbene projiziert(double x, double y, double z)
+{
+    return {y - x / 2, z - x / 2};
+}
+
+// Round steps that the pupil can measure: whole millimetres, half ones below
+// five, and below one millimetre the steps 0.5, 0.2, 0.1, 0.05 ...
+double abgerundeterMassstab(double s)
+{
+    if (s >= TastGroessterMassstab)
+        return TastGroessterMassstab;
+    if (s >= 5)
+        return std::floor(s);
+    if (s >= 1)
+        return std::floor(2 * s) / 2;
+    double stufe = 1;
+    while (stufe > s && stufe > 1e-12) {
+        for (double f : {0.5, 0.4}) { // 1 -> 0.5 -> 0.2 -> 0.1 ...
+            stufe *= f;
+            if (stufe <= s)
+                return stufe;
+        }
+        stufe *= 0.5;
+    }
+    return stufe;
+}
+
+QString massstabText(double s)
+{
+    // Written out in decimals, never as a power of ten.
+    const int stellen = s >= 1 ? 1 : static_cast<int>(std::ceil(-std::log10(s))) + 1;
+    QString n = QString::number(s, 'f', stellen);
+    while (n.endsWith(QLatin1Char('0')))
+        n.chop(1);
+    if (n.endsWith(QLatin1Char('.')))
+        n.chop(1);
+    n.replace(QLatin1Char('.'), QLatin1Char(','));
+    return QStringLiteral("1 Einheit = %1 mm").arg(n);
+}
+
+// Splits the cells of a legend entry into lines of at most `breite` cells,
+// at blank cells where it can; the lines after the first are indented by two
+// cells, as braille writes a run-over line.
+std::vector<std::vector<TBraillezelle>> umbrechen(const std::vector<TBraillezelle> &zellen, size_t breite)
+{
+    std::vector<std::vector<TBraillezelle>> zeilen;
+    size_t anfang = 0;
+    bool erste = true;
+    while (anfang < zellen.size()) {
+        const size_t einzug = erste ? 0 : 2;
+        const size_t platz = breite - einzug;
+        size_t ende = std::min(zellen.size(), anfang + platz);
+        if (ende < zellen.size()) {
+            size_t leer = ende;
+            while (leer > anfang && zellen[leer] != 0)
+                --leer;
+            if (leer > anfang)
+                ende = leer;
+        }
+        std::vector<TBraillezelle> zeile(einzug, 0);
+        zeile.insert(zeile.end(), zellen.begin() + static_cast<std::ptrdiff_t>(anfang),
+                     zellen.begin() + static_cast<std::ptrdiff_t>(ende));
+        zeilen.push_back(std::move(zeile));
+        anfang = ende;
+        while (anfang < zellen.size() && zellen[anfang] == 0)
+            ++anfang;
+        erste = false;
+    }
+    return zeilen;
+}
+
+double zellenBreite(size_t n)
+{
+    return static_cast<double>(n) * BrailleZellAbstand - (BrailleZellAbstand - BraillePunktAbstand - BraillePunktDurchmesser);
+}
+
+// Font metrics at the resolution the page is written with, so that the
+// planned line breaks hold on the page.
+constexpr int PdfAufloesung = 1200;
+
+QFont druckSchrift()
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(TastDruckPunkte);
+    return f;
+}
+
+const QImage &metrikGeraet()
+{
+    static const QImage bild = [] {
+        QImage b(1, 1, QImage::Format_Mono);
+        const int dpm = static_cast<int>(std::lround(PdfAufloesung / 0.0254));
+        b.setDotsPerMeterX(dpm);
+        b.setDotsPerMeterY(dpm);
+        return b;
+    }();
+    return bild;
+}
+
+// Word-wraps the entries into lines no wider than `breite` millimetres.
+QStringList druckUmbrechen(const QStringList &eintraege, double breite)
+{
+    const QFontMetricsF fm(druckSchrift(), &metrikGeraet());
+    const double proMm = PdfAufloesung / 25.4;
+    QStringList zeilen;
+    QString zeile;
+    for (const QString &eintrag : eintraege) {
+        const QStringList woerter = eintrag.split(QLatin1Char(' '));
+        for (qsizetype i = 0; i < woerter.size(); ++i) {
+            const QString trenner = zeile.isEmpty() ? QString() : (i == 0 ? QStringLiteral(" · ") : QStringLiteral(" "));
+            const QString probe = zeile + trenner + woerter[i];
+            if (!zeile.isEmpty() && fm.horizontalAdvance(probe) / proMm > breite) {
+                zeilen << zeile;
+                zeile = woerter[i];
+            } else {
+                zeile = probe;
+            }
+        }
+    }
+    if (!zeile.isEmpty())
+        zeilen << zeile;
+    return zeilen;
+}
+
+double druckZeilenhoehe()
+{
+    return QFontMetricsF(druckSchrift(), &metrikGeraet()).lineSpacing() * 25.4 / PdfAufloesung;
+}
+
+} // namespace
+
+// ---- Planning --------------------------------------------------------------------
+
+bool TastbildPlanen(const TTastbildInhalt &inhalt, TTastbildPlan *plan, QString *fehler)
+{
+    *plan = TTastbildPlan();
+    std::map<int, const TTastbildPunkt *> nachNr;
+    for (const TTastbildPunkt &p : inhalt.Punkte)
+        nachNr[p.Nr] = &p;
+    auto gibt = [&](int nr) { return nachNr.count(nr) > 0; };
+
+    // What is drawn: plotted dots, and arrows and lines between listed
+    // points, each once and none of zero length.
+    std::vector<const TTastbildPunkt *> punkte;
+    for (const TTastbildPunkt &p : inhalt.Punkte)
+        if (p.Gezeichnet)
+            punkte.push_back(&p);
+    auto strecken = [&](const std::vector<std::pair<int, int>> &paare) {
+        std::set<std::pair<int, int>> schon;
+        std::vector<std::pair<int, int>> aus;
+        for (const auto &[a, b] : paare) {
+            if (!gibt(a) || !gibt(b) || !schon.insert({a, b}).second)
+                continue;
+            const TTastbildPunkt &p = *nachNr[a], &q = *nachNr[b];
+            if (p.X != q.X || p.Y != q.Y || p.Z != q.Z)
+                aus.emplace_back(a, b);
+        }
+        return aus;
+    };
+    const auto pfeile = strecken(inhalt.Pfeile);
+    const auto linien = strecken(inhalt.Linien);
+
+    // The legend's texts: the scale comes in once it is known.
+    QStringList eintraege;
+    for (const TTastbildPunkt &p : inhalt.Punkte)
+        eintraege << QStringLiteral("%1 %2").arg(QString::number(p.Nr), p.Zeile);
+    for (const TTastbildVektor &v : inhalt.Vektoren)
+        eintraege << QStringLiteral("%1 → %2 %3").arg(QString::number(v.Von), QString::number(v.Nach), v.Komponenten);
+
+    std::vector<std::vector<TBraillezelle>> brailleEintraege;
+    size_t breitester = 0;
+    for (const QString &e : std::as_const(eintraege)) {
+        std::vector<TBraillezelle> z;
+        if (!Brailleschrift(e, &z, fehler))
+            return false;
+        breitester = std::max(breitester, z.size());
+        brailleEintraege.push_back(std::move(z));
+    }
+    // The scale's line is at most "1 Einheit = 0,0005 mm"; reserve for it.
+    std::vector<TBraillezelle> probe;
+    if (!Brailleschrift(massstabText(10), &probe, fehler))
+        return false;
+    breitester = std::max(breitester, probe.size() + 4);
+    const size_t legendenZellen = std::min<size_t>(breitester, 26);
+    const double legendeBreite = zellenBreite(legendenZellen);
+    const double legendeLinks = TastSeiteBreite - TastRand - legendeBreite;
+
+    // The teacher's ink print along the foot of the page.
+    const double druckBreite = TastSeiteBreite - 2 * TastRand;
+    const double zeilenhoehe = druckZeilenhoehe();
+
+    // Extent in units: the axes reach one unit past everything drawn on
+    // both sides, and on the positive side past the long tick at five. Their
+    // ends carry no tick, so that an end is felt as an end.
+    double lo[3] = {-1, -1, -1}, hi[3] = {6, 6, 6};
+    auto nimm = [&](const TTastbildPunkt &p) {
+        const double c[3] = {static_cast<double>(p.X), static_cast<double>(p.Y), static_cast<double>(p.Z)};
+        for (int i = 0; i < 3; ++i) {
+            lo[i] = std::min(lo[i], c[i] - 1);
+            hi[i] = std::max(hi[i], c[i] + 1);
+        }
+    };
+    std::vector<TEbene> umriss;
+    auto umfasse = [&](const TTastbildPunkt &p) {
+        nimm(p);
+        umriss.push_back(projiziert(static_cast<double>(p.X), static_cast<double>(p.Y), static_cast<double>(p.Z)));
+    };
+    for (const TTastbildPunkt *p : punkte)
+        umfasse(*p);
+    for (const auto *paare : {&pfeile, &linien})
+        for (const auto &[a, b] : *paare) {
+            umfasse(*nachNr[a]);
+            umfasse(*nachNr[b]);
+        }
+    umriss.push_back(projiziert(lo[0], 0, 0));
+    umriss.push_back(projiziert(hi[0], 0, 0));
+    umriss.push_back(projiziert(0, lo[1], 0));
+    umriss.push_back(projiziert(0, hi[1], 0));
+    umriss.push_back(projiziert(0, 0, lo[2]));
+    umriss.push_back(projiziert(0, 0, hi[2]));
+    double uMin = 0, uMax = 0, vMin = 0, vMax = 0;
+    for (const TEbene &e : umriss) {
+        uMin = std::min(uMin, e.u);
+        uMax = std::max(uMax, e.u);
+        vMin = std::min(vMin, e.v);
+        vMax = std::max(vMax, e.v);
+    }
+
+    // The first page's legend and ink print take their room; the scale is the
+    // largest at which the drawing fits beside them.
+    TTastbildSeite erste;
+    QStringList druckEintraege;
+    double massstab = 0;
+    QRectF flaeche;
+    std::vector<std::vector<TBraillezelle>> legendenZeilen;
+    // The scale's text changes the ink print's length; two rounds settle it.
+    double vermutet = TastGroessterMassstab;
+    for (int runde = 0; runde < 3; ++runde) {
+        druckEintraege = QStringList{QStringLiteral("Tastbild, ") + massstabText(vermutet)} + eintraege;
+        erste.Druckzeilen = druckUmbrechen(druckEintraege, druckBreite);
+        erste.DruckOben = TastSeiteHoehe - TastRand - zeilenhoehe * static_cast<double>(erste.Druckzeilen.size());
+        const double unten = erste.DruckOben - TastAbstand;
+        flaeche = QRectF(QPointF(TastRand, TastRand), QPointF(legendeLinks - 2 * TastAbstand, unten));
+        const double su = (flaeche.width() - 2 * TastPolster) / (uMax - uMin);
+        const double sv = (flaeche.height() - 2 * TastPolster) / (vMax - vMin);
+        massstab = abgerundeterMassstab(std::max(0.0, std::min(su, sv)));
+        if (massstab == vermutet)
+            break;
+        vermutet = massstab;
+    }
+    plan->Massstab = massstab;
+    plan->Zeichenflaeche = flaeche;
+    const double s = massstab;
+    const QPointF ursprung(flaeche.center().x() - s * (uMin + uMax) / 2,
+                           flaeche.center().y() + s * (vMin + vMax) / 2);
+    plan->Ursprung = ursprung;
+    auto seitenpunkt = [&](double x, double y, double z) {
+        const TEbene e = projiziert(x, y, z);
+        return QPointF(ursprung.x() + s * e.u, ursprung.y() - s * e.v);
+    };
+    auto punktOrt = [&](const TTastbildPunkt &p) {
+        return seitenpunkt(static_cast<double>(p.X), static_cast<double>(p.Y), static_cast<double>(p.Z));
+    };
+
+    // Axes with their ticks, long ones every fifth unit; ticks closer than
+    // 2.5 mm would merge under the finger, so then only every fifth stays,
+    // or none.
+    const std::array<QPointF, 3> achsEnde = {seitenpunkt(hi[0], 0, 0), seitenpunkt(0, hi[1], 0), seitenpunkt(0, 0, hi[2])};
+    for (int a = 0; a < 3; ++a) {
+        auto auf = [&](double t) {
+            return a == 0 ? seitenpunkt(t, 0, 0) : a == 1 ? seitenpunkt(0, t, 0) : seitenpunkt(0, 0, t);
+        };
+        const QLineF achse(auf(lo[a]), auf(hi[a]));
+        erste.Striche.push_back({achse, TastAchsenBreite, false});
+        const double teilung = QLineF(auf(0), auf(1)).length();
+        const long long schritt = teilung >= 2.5 ? 1 : teilung * 5 >= 2.5 ? 5 : 0;
+        if (schritt == 0)
+            continue;
+        const QPointF richtung = (achse.p2() - achse.p1()) / achse.length();
+        const QPointF quer(-richtung.y(), richtung.x());
+        const long long erster = static_cast<long long>(std::ceil(lo[a] / static_cast<double>(schritt))) * schritt;
+        for (long long k = erster; static_cast<double>(k) < hi[a]; k += schritt) {
+            if (k == 0 || static_cast<double>(k) == lo[a])
+                continue;
+            const QPointF m = auf(static_cast<double>(k));
+            const double halb = k % 5 == 0 ? 4.0 : 2.0;
+            erste.Striche.push_back({QLineF(m - halb * quer, m + halb * quer), TastStrichBreite, false});
+        }
+    }
+
+    // Connecting lines, dashed; then the vectors: a shaft and a filled head
+    // whose tip touches the target dot.
+    for (const auto &[a, b] : linien)
+        erste.Striche.push_back({QLineF(punktOrt(*nachNr[a]), punktOrt(*nachNr[b])), TastStrichBreite, true});
+    for (const auto &[a, b] : pfeile) {
+        const QPointF von = punktOrt(*nachNr[a]), nach = punktOrt(*nachNr[b]);
+        const QLineF ganz(von, nach);
+        if (ganz.length() < 1e-6)
+            continue; // it points straight out of the page: nothing to feel
+        const QPointF r = (nach - von) / ganz.length();
+        const QPointF spitze = nachNr[b]->Gezeichnet ? nach - r * (TastPunktDurchmesser / 2) : nach;
+        const double laenge = std::min(TastSpitzeLaenge, QLineF(von, spitze).length());
+        if (laenge <= 0)
+            continue;
+        const QPointF fuss = spitze - r * laenge;
+        const QPointF quer(-r.y() * TastSpitzeBreite / 2, r.x() * TastSpitzeBreite / 2);
+        if (QLineF(von, fuss).length() > 0 && QPointF::dotProduct(fuss - von, r) > 0)
+            erste.Striche.push_back({QLineF(von, fuss), TastStrichBreite, false});
+        erste.Spitzen.push_back(QPolygonF({spitze, fuss + quer, fuss - quer}));
+    }
+    for (const TTastbildPunkt *p : punkte)
+        erste.Punkte.push_back(punktOrt(*p));
+
+    // Labels: x, y, z beyond the axes' ends, then each dot's number.
+    const THindernisse frei{erste, flaeche};
+    const char *namen[3] = {"x", "y", "z"};
+    const int richtungAchse[3] = {5, 0, 2}; // below left, right, above
+    for (int a = 0; a < 3; ++a) {
+        std::vector<TBraillezelle> z;
+        if (!Brailleschrift(QString::fromLatin1(namen[a]), &z, fehler))
+            return false;
+        erste.Marken.push_back(beschriften(frei, std::move(z), achsEnde[static_cast<size_t>(a)], TastAchsenBreite / 2,
+                                           richtungAchse[a]));
+    }
+    for (const TTastbildPunkt *p : punkte) {
+        std::vector<TBraillezelle> z;
+        if (!Brailleschrift(QString::number(p->Nr), &z, fehler))
+            return false;
+        erste.Marken.push_back(beschriften(frei, std::move(z), punktOrt(*p), TastPunktDurchmesser / 2, 0));
+    }
+
+    // The legend: the scale, then the points and the vectors as listed.
+    std::vector<TBraillezelle> massstabZellen;
+    if (!Brailleschrift(massstabText(s), &massstabZellen, fehler))
+        return false;
+    plan->Legendenzeilen = QStringList{massstabText(s)} + eintraege;
+    std::vector<std::vector<std::vector<TBraillezelle>>> bloecke{umbrechen(massstabZellen, legendenZellen)};
+    for (const auto &e : brailleEintraege)
+        bloecke.push_back(umbrechen(e, legendenZellen));
+    // The first page holds the entries that fit whole above the ink print;
+    // the rest runs over onto pages of their own, in as many columns as the
+    // page is wide.
+    const double r = BraillePunktDurchmesser / 2;
+    auto zeilenPlatz = [&](double unten) {
+        return static_cast<size_t>(std::floor((unten - TastRand - 2 * BraillePunktAbstand - 2 * r) / BrailleZeilenAbstand)) + 1;
+    };
+    size_t naechster = 0, ab = 0; // the next entry, and its next line
+    auto fuellen = [&](TTastbildSeite &seite, double links, double unten) {
+        const size_t zeilen = zeilenPlatz(unten);
+        size_t i = 0;
+        while (naechster < bloecke.size()) {
+            auto &block = bloecke[naechster];
+            const size_t rest = block.size() - ab;
+            // Entries stay whole; only one longer than a whole column is split.
+            const size_t n = i + rest <= zeilen ? rest : i == 0 ? zeilen : 0;
+            if (n == 0)
+                break;
+            for (size_t k = 0; k < n; ++k) {
+                TTastbildSchrift zeile;
+                zeile.Zellen = std::move(block[ab + k]);
+                zeile.Ort = QPointF(links + r, TastRand + r + static_cast<double>(i++) * BrailleZeilenAbstand);
+                seite.Legende.push_back(std::move(zeile));
+            }
+            ab += n;
+            if (ab < block.size())
+                break;
+            ++naechster;
+            ab = 0;
+        }
+    };
+    fuellen(erste, legendeLinks, erste.DruckOben - TastAbstand);
+    plan->Seiten.push_back(std::move(erste));
+    const double spalte = legendeBreite + 2 * BrailleZellAbstand;
+    const int spalten = std::max(1, static_cast<int>((TastSeiteBreite - 2 * TastRand + 2 * BrailleZellAbstand) / spalte));
+    while (naechster < bloecke.size()) {
+        TTastbildSeite weitere;
+        for (int k = 0; k < spalten && naechster < bloecke.size(); ++k)
+            fuellen(weitere, TastRand + k * spalte, TastSeiteHoehe - TastRand);
+        plan->Seiten.push_back(std::move(weitere));
+    }
+    return true;
+}
+
+// ---- Writing ---------------------------------------------------------------------
+
+namespace {
+
+void seiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm)
+{
+    p.save();
+    p.scale(proMm, proMm);
+    p.setBrush(Qt::NoBrush);
+    for (const TTastbildStrich &s : seite.Striche) {
+        // Round ends keep every point of a line within half its width of the
+        // line itself, the measure by which labels keep their distance.
+        QPen stift(Qt::black, s.Breite, Qt::SolidLine, s.Gestrichelt ? Qt::FlatCap : Qt::RoundCap);
+        if (s.Gestrichelt)
+            stift.setDashPattern({4.0 / s.Breite, 2.5 / s.Breite});
+        p.setPen(stift);
+        p.drawLine(s.Linie);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    for (const QPolygonF &v : seite.Spitzen)
+        p.drawPolygon(v);
+    for (const QPointF &m : seite.Punkte)
+        p.drawEllipse(m, TastPunktDurchmesser / 2, TastPunktDurchmesser / 2);
+    // Braille as raised dots, not a font, so every printer gives the standard size.
+    const double r = BraillePunktDurchmesser / 2;
+    for (const auto *schriften : {&seite.Marken, &seite.Legende})
+        for (const TTastbildSchrift &s : *schriften)
+            for (const QPointF &m : Braillepunkte(s.Zellen, s.Ort))
+                p.drawEllipse(m, r, r);
+    p.restore();
+
+    if (!seite.Druckzeilen.isEmpty()) {
+        p.setPen(Qt::black);
+        p.setFont(druckSchrift());
+        const QFontMetricsF fm(p.font(), p.device());
+        double grundlinie = seite.DruckOben * proMm + fm.ascent();
+        for (const QString &zeile : seite.Druckzeilen) {
+            p.drawText(QPointF(TastRand * proMm, grundlinie), zeile);
+            grundlinie += fm.lineSpacing();
+        }
+    }
+}
+
+} // namespace
+
+bool TastbildSchreiben(const TTastbildInhalt &inhalt, const QString &pfad, QString *fehler)
+{
+    TTastbildPlan plan;
+    if (!TastbildPlanen(inhalt, &plan, fehler))
+        return false;
+
+    QSaveFile datei(pfad);
+    auto scheitern = [&](const QString &grund) {
+        datei.cancelWriting();
+        if (fehler)
+            *fehler = QStringLiteral("Das Tastbild kann nicht nach „%1“ geschrieben werden: %2").arg(pfad, grund);
+        return false;
+    };
+    if (!datei.open(QIODevice::WriteOnly))
+        return scheitern(datei.errorString());
+    {
+        QPdfWriter pdf(&datei);
+        pdf.setResolution(PdfAufloesung);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
+                                      QPageLayout::Millimeter));
+        pdf.setCreator(QStringLiteral("Tessomat"));
+        pdf.setTitle(QStringLiteral("Tastbild"));
+        QPainter p;
+        if (!p.begin(&pdf))
+            return scheitern(QStringLiteral("Die PDF-Ausgabe lässt sich nicht beginnen."));
+        const double proMm = PdfAufloesung / 25.4;
+        for (size_t i = 0; i < plan.Seiten.size(); ++i) {
+            if (i > 0)
+                pdf.newPage();
+            seiteMalen(p, plan.Seiten[i], proMm);
+        }
+        p.end();
+    }
+    if (datei.error() != QFileDevice::NoError)
+        return scheitern(datei.errorString());
+    if (!datei.commit())
+        return scheitern(datei.errorString());
+    return true;
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+// The tactile print: the lesson as a raised-line drawing for swell paper or a
+// graphics embosser, one A4 landscape page in black and white, labelled in
+// braille. A pure function of plain data, so that the window, the command
+// line and the tests all hand it the same description of a lesson.
+//
+// Lengths are millimetres on the page, x to the right and y downward from the
+// page's top-left corner. Ink-print text needs a QGuiApplication for its font.
+
+#include <QLineF>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+// ---- What the page shows -----------------------------------------------------
+
+struct TTastbildPunkt {
+    int Nr = 0;                 // slot 1..14, the number the dot carries
+    qint64 X = 0, Y = 0, Z = 0; // as stored
+    QString Zeile;              // its line in the point list, e.g. "Red (1|2|3)"
+    bool Gezeichnet = true;     // false: listed but not (yet) plotted
+};
+
+struct TTastbildVektor {
+    int Von = 0, Nach = 0;      // slot numbers of the pick
+    QString Komponenten;        // as the vector list shows them, e.g. "(3|-2|-5)"
+};
+
+struct TTastbildInhalt {
+    std::vector<TTastbildPunkt> Punkte;      // every listed point, in list order
+    std::vector<TTastbildVektor> Vektoren;   // the vector list, in order
+    std::vector<std::pair<int, int>> Pfeile; // arrows drawn, slot from -> to
+    std::vector<std::pair<int, int>> Linien; // connecting lines drawn, slot from -> to
+};
+
+// Writes the tactile print atomically: on failure returns false with a German
+// message in *fehler and leaves no file behind (an existing one untouched).
+bool TastbildSchreiben(const TTastbildInhalt &inhalt, const QString &pfad, QString *fehler);
+
+// ---- Braille -------------------------------------------------------------------
+
+// One six-dot cell: bit 0 is dot 1 ... bit 5 is dot 6 (dots 1-3 the left
+// column from the top, 4-6 the right one). 0 is the blank cell.
+using TBraillezelle = std::uint8_t;
+
+// German uncontracted braille: every letter written out, so a pupil at any
+// stage reads the labels, and numbers with their number sign.
+inline constexpr const char *BrailleTabelle = "de-g0.utb";
+
+// The standard size, whatever printer or embosser takes the page.
+inline constexpr double BraillePunktDurchmesser = 1.5;
+inline constexpr double BraillePunktAbstand = 2.5;   // between the dots of a cell
+inline constexpr double BrailleZellAbstand = 6.0;    // cell to cell
+inline constexpr double BrailleZeilenAbstand = 10.0; // line to line
+
+// Translates text into braille cells; false with a German message when the
+// braille table cannot be loaded.
+bool Brailleschrift(const QString &text, std::vector<TBraillezelle> *zellen, QString *fehler);
+
+// The centres of the raised dots of `zellen` written in one line, the first
+// cell's dot 1 at `ort`.
+std::vector<QPointF> Braillepunkte(const std::vector<TBraillezelle> &zellen, QPointF ort);
+
+// ---- The plan of the page --------------------------------------------------------
+
+inline constexpr double TastSeiteBreite = 297.0, TastSeiteHoehe = 210.0;
+inline constexpr double TastRand = 10.0;
+inline constexpr double TastAbstand = 3.0;          // empty space kept around every label
+inline constexpr double TastAchsenBreite = 1.5;
+inline constexpr double TastStrichBreite = 1.0;     // vectors, connecting lines, ticks
+inline constexpr double TastPunktDurchmesser = 5.0;
+inline constexpr double TastSpitzeLaenge = 7.0, TastSpitzeBreite = 6.0;
+inline constexpr double TastPolster = 12.0;         // room kept around the drawing for labels
+inline constexpr double TastGroessterMassstab = 10.0;
+
+// A line of braille: its cells, and the centre of the first cell's dot 1.
+struct TTastbildSchrift {
+    std::vector<TBraillezelle> Zellen;
+    QPointF Ort;
+    QRectF Rahmen() const; // what its cells cover, every dot place included
+};
+
+struct TTastbildStrich {
+    QLineF Linie;
+    double Breite = TastStrichBreite;
+    bool Gestrichelt = false;
+};
+
+struct TTastbildSeite {
+    std::vector<TTastbildStrich> Striche;    // axes, ticks, vectors, connecting lines
+    std::vector<QPolygonF> Spitzen;          // filled arrowheads
+    std::vector<QPointF> Punkte;             // filled dots of TastPunktDurchmesser
+    std::vector<TTastbildSchrift> Marken;    // slot numbers and x, y, z beside the drawing
+    std::vector<TTastbildSchrift> Legende;
+    QStringList Druckzeilen;                 // small ink print for the teacher
+    double DruckOben = 0;                    // top of the ink print
+};
+
+struct TTastbildPlan {
+    double Massstab = 0;                     // millimetres per unit
+    QRectF Zeichenflaeche;                   // where the drawing and its labels stay
+    QPointF Ursprung;
+    QStringList Legendenzeilen;              // the legend's texts, as brailled
+    std::vector<TTastbildSeite> Seiten;      // one, unless the legend runs over
+};
+
+// Lays out the page; false with a German message when braille fails.
+bool TastbildPlanen(const TTastbildInhalt &inhalt, TTastbildPlan *plan, QString *fehler);
+
+// The size in points of the teacher's ink print.
+inline constexpr double TastDruckPunkte = 7.0;

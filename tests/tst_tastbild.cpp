@@ -1,0 +1,329 @@
+// The tactile print: braille as liblouis writes it, the size of its cells,
+// a page in black and white only, labels clear of every line, the scale.
+
+#include "mTastbild.h"
+#include "mTessomat.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <array>
+#include <cmath>
+
+Q_DECLARE_METATYPE(TTastbildInhalt)
+
+namespace {
+
+TTastbildPunkt punkt(int nr, qint64 x, qint64 y, qint64 z)
+{
+    TTastbildPunkt p;
+    p.Nr = nr;
+    p.X = x;
+    p.Y = y;
+    p.Z = z;
+    p.Zeile = QStringLiteral("%1 (%2|%3|%4)").arg(QString::fromUtf8(Farbtabelle[static_cast<size_t>(nr)].Name))
+                  .arg(x).arg(y).arg(z);
+    return p;
+}
+
+TTastbildInhalt stunde(const std::vector<std::array<qint64, 3>> &koordinaten)
+{
+    TTastbildInhalt s;
+    int nr = 0;
+    for (const auto &k : koordinaten)
+        s.Punkte.push_back(punkt(++nr, k[0], k[1], k[2]));
+    return s;
+}
+
+// Fourteen points within two units of each other, every one joined to the
+// next by a vector, and a few connecting lines across.
+TTastbildInhalt gedraengt()
+{
+    TTastbildInhalt s = stunde({{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 0, 1}, {0, 1, 1}, {0, 2, 1}, {0, 0, 2},
+                                {0, 1, 2}, {0, 2, 2}, {1, 0, 0}, {1, 1, 1}, {1, 2, 2}, {2, 1, 0}, {2, 2, 1}});
+    for (int k = 1; k < 14; ++k) {
+        s.Pfeile.emplace_back(k, k + 1);
+        s.Vektoren.push_back({k, k + 1, QStringLiteral("(0|1|0)")});
+    }
+    s.Linien = {{1, 14}, {2, 12}, {4, 9}};
+    return s;
+}
+
+// The page as pdftoppm renders it without smoothing, ten pixels a millimetre.
+QImage gerendert(const QString &pdf, int seite = 1)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-aa"),
+                                         QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
+                                         QStringLiteral("-f"), QString::number(seite), QStringLiteral("-l"),
+                                         QString::number(seite), QStringLiteral("-png"), pdf,
+                                         pdf + QStringLiteral(".seite")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    const QDir ordner = QFileInfo(pdf).dir();
+    const QStringList bilder = ordner.entryList({QFileInfo(pdf).fileName() + QStringLiteral(".seite*.png")});
+    return bilder.isEmpty() ? QImage() : QImage(ordner.filePath(bilder.first())).convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestTastbild : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void brailleWieLiblouis_data();
+    void brailleWieLiblouis();
+    void zellengeometrie();
+    void nurSchwarzAufWeiss();
+    void beschriftungenHaltenAbstand();
+    void massstab_data();
+    void massstab();
+    void unschreibbaresZielHinterlaesstNichts();
+};
+
+void TestTastbild::brailleWieLiblouis_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("festgelegt"); // where given, the braille a reader expects
+    QTest::newRow("slot number") << "1" << "⠼⠁";
+    QTest::newRow("two digits") << "14" << "⠼⠁⠙";
+    QTest::newRow("axis") << "z" << "⠵";
+    QTest::newRow("scale") << "1 Einheit = 10 mm" << "";
+    QTest::newRow("scale below 1 mm") << "1 Einheit = 0,5 mm" << "";
+    QTest::newRow("point line") << "3 Yellow (1|-2|18)" << "";
+    QTest::newRow("typed as hex") << "12 Fuchsia ($1F|-0|+7)" << "";
+    QTest::newRow("vector") << "1 → 2 (3|-2|-5)" << "";
+    QTest::newRow("umlauts") << "Größe ändern" << "";
+}
+
+void TestTastbild::brailleWieLiblouis()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, festgelegt);
+    std::vector<TBraillezelle> zellen;
+    QString fehler;
+    QVERIFY2(Brailleschrift(text, &zellen, &fehler), qPrintable(fehler));
+    QString unsere;
+    for (TBraillezelle z : zellen)
+        unsere += QChar(0x2800 + z);
+
+    // liblouis's own command-line translator, through its Unicode braille display table.
+    QProcess lou;
+    lou.start(QStringLiteral("lou_translate"),
+              {QStringLiteral("--forward"), QStringLiteral("unicode.dis,") + QString::fromLatin1(BrailleTabelle)});
+    QVERIFY(lou.waitForStarted());
+    lou.write(text.toUtf8() + '\n');
+    lou.closeWriteChannel();
+    QVERIFY(lou.waitForFinished());
+    QCOMPARE(unsere, QString::fromUtf8(lou.readAllStandardOutput()).trimmed());
+    if (!festgelegt.isEmpty())
+        QCOMPARE(unsere, festgelegt);
+}
+
+void TestTastbild::zellengeometrie()
+{
+    // The number sign (dots 3 4 5 6) and "a" (dot 1): 2.5 mm between the
+    // dots of a cell, 6 mm from cell to cell.
+    const std::vector<TBraillezelle> zellen = {0x3C, 0x01};
+    const std::vector<QPointF> punkte = Braillepunkte(zellen, QPointF(10, 20));
+    const std::vector<QPointF> erwartet = {{10, 25}, {12.5, 20}, {12.5, 22.5}, {12.5, 25}, {16, 20}};
+    QCOMPARE(punkte, erwartet);
+
+    // A full cell covers 2.5 x 5 mm between dot centres plus one dot; a blank
+    // cell takes its room but raises nothing.
+    QCOMPARE(Braillepunkte({0x3F}, QPointF()).size(), size_t(6));
+    QVERIFY(Braillepunkte({0x00, 0x00}, QPointF()).empty());
+    TTastbildSchrift s;
+    s.Zellen = zellen;
+    s.Ort = QPointF(10, 20);
+    QCOMPARE(s.Rahmen(), QRectF(9.25, 19.25, 6 + 2.5 + 1.5, 5 + 1.5));
+
+    // On the page a braille dot is a filled circle of 1.5 mm: 15 pixels at ten a millimetre.
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("leer.pdf"));
+    QString fehler;
+    QVERIFY2(TastbildSchreiben(TTastbildInhalt(), pdf, &fehler), qPrintable(fehler));
+    TTastbildPlan plan;
+    QVERIFY(TastbildPlanen(TTastbildInhalt(), &plan, &fehler));
+    const QImage bild = gerendert(pdf);
+    QVERIFY(!bild.isNull());
+    const QPointF m = Braillepunkte(plan.Seiten[0].Legende[0].Zellen, plan.Seiten[0].Legende[0].Ort).front();
+    const int cx = qRound(m.x() * 10), cy = qRound(m.y() * 10);
+    int breite = 0;
+    for (int x = cx - 12; x <= cx + 12; ++x)
+        breite += bild.pixel(x, cy) == qRgb(0, 0, 0);
+    QVERIFY2(qAbs(breite - 15) <= 1, qPrintable(QString::number(breite)));
+}
+
+void TestTastbild::nurSchwarzAufWeiss()
+{
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("tastbild.pdf"));
+    QString fehler;
+    QVERIFY2(TastbildSchreiben(gedraengt(), pdf, &fehler), qPrintable(fehler));
+    const QImage bild = gerendert(pdf);
+    QVERIFY(!bild.isNull());
+    QVERIFY(qAbs(bild.width() - 2970) <= 1 && qAbs(bild.height() - 2100) <= 1); // A4 landscape
+    qint64 schwarz = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        const QRgb *zeile = reinterpret_cast<const QRgb *>(bild.constScanLine(y));
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb c = zeile[x] & 0xFFFFFF;
+            if (c != 0xFFFFFF && c != 0x000000)
+                QFAIL(qPrintable(QStringLiteral("Farbe %1 bei (%2, %3)").arg(c, 6, 16, QLatin1Char('0')).arg(x).arg(y)));
+            schwarz += c == 0;
+        }
+    }
+    QVERIFY(schwarz > 10000);
+
+    // The teacher's ink print carries the same legend.
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    const QString druck = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    QVERIFY2(druck.contains(QStringLiteral("1 Einheit = ")), qPrintable(druck));
+    QVERIFY2(druck.contains(QStringLiteral("14 Silver (2|2|1)")), qPrintable(druck));
+    QVERIFY2(druck.contains(QStringLiteral("13 → 14 (0|1|0)")), qPrintable(druck));
+}
+
+void TestTastbild::beschriftungenHaltenAbstand()
+{
+    const TTastbildInhalt s = gedraengt();
+    TTastbildPlan plan;
+    QString fehler;
+    QVERIFY2(TastbildPlanen(s, &plan, &fehler), qPrintable(fehler));
+    const TTastbildSeite &seite = plan.Seiten[0];
+    QCOMPARE(seite.Marken.size(), size_t(3 + 14)); // x, y, z and every slot
+
+    // On the rendered page, the band from just outside each label to 3 mm
+    // away holds no ink at all: no line, dot, head or other label.
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("tastbild.pdf"));
+    QVERIFY2(TastbildSchreiben(s, pdf, &fehler), qPrintable(fehler));
+    const QImage bild = gerendert(pdf);
+    QVERIFY(!bild.isNull());
+    for (const TTastbildSchrift &marke : seite.Marken) {
+        const QRectF innen = marke.Rahmen().adjusted(-0.2, -0.2, 0.2, 0.2);
+        const QRectF aussen = marke.Rahmen().adjusted(-2.9, -2.9, 2.9, 2.9);
+        QVERIFY(plan.Zeichenflaeche.contains(marke.Rahmen()));
+        for (int y = qFloor(aussen.top() * 10); y <= qCeil(aussen.bottom() * 10); ++y)
+            for (int x = qFloor(aussen.left() * 10); x <= qCeil(aussen.right() * 10); ++x) {
+                const QPointF mm((x + 0.5) / 10, (y + 0.5) / 10);
+                if (innen.contains(mm) || !aussen.contains(mm))
+                    continue;
+                // Within 3 mm means within the rounded band, not its corners.
+                const double dx = std::max({innen.left() - mm.x(), 0.0, mm.x() - innen.right()});
+                const double dy = std::max({innen.top() - mm.y(), 0.0, mm.y() - innen.bottom()});
+                if (std::hypot(dx, dy) > 2.7)
+                    continue;
+                if (bild.pixel(x, y) != qRgb(255, 255, 255))
+                    QFAIL(qPrintable(QStringLiteral("Tinte %1 mm neben der Marke bei (%2, %3) mm")
+                                         .arg(std::hypot(dx, dy)).arg(mm.x()).arg(mm.y())));
+            }
+    }
+}
+
+void TestTastbild::massstab_data()
+{
+    QTest::addColumn<TTastbildInhalt>("inhalt");
+    QTest::addColumn<double>("erwartet"); // 0: a step below the largest that fits; -1: below one millimetre
+    QTest::newRow("nothing to draw") << TTastbildInhalt() << 10.0;
+    QTest::newRow("small") << stunde({{1, 2, 3}, {0, 3, 1}, {2, 0, 2}}) << 10.0;
+    TTastbildInhalt weit = stunde({{-18, 18, -18}, {18, -18, 18}, {0, 18, 18}, {18, 0, -18}});
+    weit.Pfeile = {{1, 2}};
+    weit.Linien = {{3, 4}};
+    QTest::newRow("spread out") << weit << 0.0;
+    // The point dialog bounds coordinates from above only.
+    QTest::newRow("far off") << [] {
+        TTastbildInhalt s = stunde({{1, 1, 1}, {-2147483648LL, -2147483648LL, -2147483648LL}});
+        s.Pfeile = {{1, 2}};
+        return s;
+    }() << -1.0;
+    QTest::newRow("only listed, not plotted") << [] {
+        TTastbildInhalt s = stunde({{1, 1, 1}, {-18, -18, -18}});
+        s.Punkte[1].Gezeichnet = false;
+        return s;
+    }() << 10.0;
+}
+
+void TestTastbild::massstab()
+{
+    QFETCH(TTastbildInhalt, inhalt);
+    QFETCH(double, erwartet);
+    TTastbildPlan plan;
+    QString fehler;
+    QVERIFY2(TastbildPlanen(inhalt, &plan, &fehler), qPrintable(fehler));
+    const double s = plan.Massstab;
+    if (erwartet > 0)
+        QCOMPARE(s, erwartet);
+    else if (erwartet == 0)
+        QVERIFY2(s >= 1 && s < 10 && s * 2 == std::floor(s * 2), qPrintable(QString::number(s)));
+    else
+        QVERIFY2(s > 0 && s < 1, qPrintable(QString::number(s)));
+    const QString text = s >= 1 ? QStringLiteral("1 Einheit = %1 mm").arg(QString::number(s).replace(QLatin1Char('.'), QLatin1Char(',')))
+                                : QStringLiteral("1 Einheit = 0,");
+    QVERIFY2(plan.Legendenzeilen.first().startsWith(text) && !plan.Legendenzeilen.first().contains(QStringLiteral("e-")),
+             qPrintable(plan.Legendenzeilen.first()));
+
+    // Whatever the lesson, the three axes with x, y and z, and a legend.
+    const TTastbildSeite &seite = plan.Seiten[0];
+    QCOMPARE(std::count_if(seite.Striche.begin(), seite.Striche.end(),
+                           [](const TTastbildStrich &st) { return st.Breite == TastAchsenBreite; }), 3);
+    QVERIFY(seite.Marken.size() >= 3 && !seite.Legende.empty());
+
+    // Everything drawn, and the origin, lies inside the drawing's area, which
+    // keeps clear of the legend and the ink print.
+    const QRectF f = plan.Zeichenflaeche;
+    QVERIFY(f.contains(plan.Ursprung));
+    QRectF gezeichnet;
+    for (const TTastbildStrich &st : seite.Striche)
+        gezeichnet |= QRectF(st.Linie.p1(), st.Linie.p2()).normalized().adjusted(-2, -2, 2, 2);
+    for (const QPointF &p : seite.Punkte)
+        gezeichnet |= QRectF(p, p).adjusted(-2.5, -2.5, 2.5, 2.5);
+    QVERIFY(f.contains(gezeichnet));
+    for (const TTastbildSchrift &l : seite.Legende)
+        QVERIFY(l.Rahmen().left() >= f.right() + 3);
+    QVERIFY(seite.DruckOben >= f.bottom() + 3);
+    QVERIFY(seite.Druckzeilen.first().contains(text));
+
+    // The largest such scale: the next step up (whole millimetres from
+    // five, half ones below) and the drawing's own
+    // extent (the axes and dots, without the room kept for labels) would
+    // outgrow the area in one direction.
+    if (erwartet == 0) {
+        QRectF kern;
+        for (const TTastbildStrich &st : seite.Striche)
+            if (st.Breite == TastAchsenBreite)
+                kern |= QRectF(st.Linie.p1(), st.Linie.p2()).normalized();
+        for (const QPointF &p : seite.Punkte)
+            kern |= QRectF(p, p).adjusted(-1e-9, -1e-9, 1e-9, 1e-9);
+        const double k = (s + (s >= 5 ? 1 : 0.5)) / s;
+        QVERIFY2(kern.width() * k > f.width() - 2 * TastPolster || kern.height() * k > f.height() - 2 * TastPolster,
+                 qPrintable(QStringLiteral("%1 x %2 in %3 x %4").arg(kern.width()).arg(kern.height()).arg(f.width()).arg(f.height())));
+    }
+}
+
+void TestTastbild::unschreibbaresZielHinterlaesstNichts()
+{
+    QTemporaryDir ordner;
+    QString fehler;
+    const QString fehlt = ordner.filePath(QStringLiteral("gibt es nicht/tastbild.pdf"));
+    QVERIFY(!TastbildSchreiben(gedraengt(), fehlt, &fehler));
+    QVERIFY2(fehler.startsWith(QStringLiteral("Das Tastbild kann nicht nach „%1“ geschrieben werden").arg(fehlt)),
+             qPrintable(fehler));
+    QVERIFY(!QFileInfo::exists(fehlt));
+
+    // A folder where the file should be: it stays a folder, and nothing else appears.
+    fehler.clear();
+    QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("ordner.pdf")));
+    QVERIFY(!TastbildSchreiben(gedraengt(), ordner.filePath(QStringLiteral("ordner.pdf")), &fehler));
+    QVERIFY(!fehler.isEmpty());
+    QVERIFY(QFileInfo(ordner.filePath(QStringLiteral("ordner.pdf"))).isDir());
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("ordner.pdf")});
+}
+
+QTEST_MAIN(TestTastbild)
+#include "tst_tastbild.moc"
