@@ -181,7 +181,8 @@ void BildExportieren(const QString &pfad)
         svgSchreiben(&datei);
     else
         pdfSchreiben(&datei);
-    if (!geschrieben || datei.error() != QFileDevice::NoError || !datei.commit())
+    // commit() alone would not notice if the last buffered bytes could not be written.
+    if (!geschrieben || !datei.flush() || datei.error() != QFileDevice::NoError || !datei.commit())
         throw EAusgabefehler(kopf + QStringLiteral("Beim Schreiben ging etwas schief, vielleicht "
                                                    "ist der Datenträger voll"));
 }

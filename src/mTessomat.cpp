@@ -279,8 +279,10 @@ void TTessomat::zeichnen()
         tickbreite(i);
         strich(UX - 10 * i - 10, UY + 10 * i, UX - 10 * i + 10, UY + 10 * i);
     }
-    // Drawn only on a blank image: the picture starts anew.
+    // Drawn only on a blank image: the picture starts anew, and so does the
+    // lesson.
     BildbeschreibungNeu();
+    StundeVergessen();
 }
 
 void TTessomat::BtNeuClick()
@@ -300,7 +302,6 @@ void TTessomat::BtNeuClick()
     BtPunkte->setEnabled(false);
     BtVektoren->setEnabled(false);
     AuswahlVergessen();
-    StundeVergessen();
 }
 
 void TTessomat::BtEndeClick()

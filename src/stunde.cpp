@@ -148,7 +148,9 @@ void StundeSpeichern(const QString &pfad)
     QSaveFile file(pfad);
     if (!file.open(QIODevice::WriteOnly))
         throw EStundenfehler(kopf + QStringLiteral("Dort lässt sich keine Datei anlegen"));
-    if (file.write(text) != text.size() || !file.commit())
+    // The last buffered bytes are written by flush(); commit() alone would
+    // not notice if they could not be.
+    if (file.write(text) != text.size() || !file.flush() || !file.commit())
         throw EStundenfehler(kopf + QStringLiteral("Beim Schreiben ging etwas schief, vielleicht "
                                                    "ist der Datenträger voll. Eine schon "
                                                    "vorhandene Datei bleibt, wie sie war"));
