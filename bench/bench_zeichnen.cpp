@@ -64,10 +64,18 @@ QVector<QLine> sichtbareStriche()
     return lines;
 }
 
+// The program draws the coordinate system only on a blank image, which also
+// lets the canvas forget the shapes it keeps for the vector picture.
 void BM_zeichnen(benchmark::State &state)
 {
     TTessomat *window = fenster();
+    TCanvas &canvas = window->ImKoordinatensystem->Canvas();
     for (auto _ : state) {
+        state.PauseTiming();
+        canvas.Pen.Color = clWhite;
+        canvas.Brush.Color = clWhite;
+        canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
+        state.ResumeTiming();
         window->zeichnen();
         benchmark::DoNotOptimize(window->ImKoordinatensystem->Canvas().image().constBits());
     }

@@ -187,8 +187,7 @@ void TCanvas::LineTo(qint64 x, qint64 y)
         const QRect r = straightLineRect(b, from, penPos);
         if (!r.isEmpty()) {
             painter().fillRect(r, toQColor(Pen.Color));
-            record(TShape::Line,
-                   QPolygonF({QPointF(r.left(), r.top()), QPointF(r.right(), r.bottom())}));
+            record(TShape::Line, QLineF(r.left(), r.top(), r.right(), r.bottom()));
         }
         return;
     }
@@ -196,7 +195,7 @@ void TCanvas::LineTo(qint64 x, qint64 y)
     if (shift == 0.0 && b.containsAll({from, penPos})) {
         applyPen(false);
         painter().drawLine(int(from.X), int(from.Y), int(x), int(y));
-        record(TShape::Line, QPolygonF({QPointF(from.X, from.Y), QPointF(x, y)}));
+        record(TShape::Line, QLineF(double(from.X), double(from.Y), double(x), double(y)));
         return;
     }
     QLineF line(double(from.X), double(from.Y), double(x), double(y));
@@ -204,7 +203,7 @@ void TCanvas::LineTo(qint64 x, qint64 y)
         return;
     applyPen(false);
     painter().drawLine(line.translated(shift, shift));
-    record(TShape::Line, QPolygonF({line.p1(), line.p2()}));
+    record(TShape::Line, line);
 }
 
 void TCanvas::Rectangle(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
@@ -255,12 +254,13 @@ void TCanvas::Polygon(std::initializer_list<TPoint> points)
     }
     applyPen(true);
     painter().drawPolygon(poly);
-    record(TShape::Polygon, poly);
+    record(TShape::Polygon, {}, {}, poly);
 }
 
-void TCanvas::record(TShape::Kind kind, const QPolygonF &points, const QRectF &box)
+void TCanvas::record(TShape::Kind kind, const QLineF &line, const QRectF &box,
+                     const QPolygonF &points)
 {
-    drawn.push_back(TShape{kind, Pen, Brush.Color, points, box});
+    drawn.push_back(TShape{kind, Pen, Brush.Color, line, box, points});
 }
 
 void TCanvas::paintVectors(QPainter &p) const
@@ -298,8 +298,7 @@ void TCanvas::paintVectors(QPainter &p) const
         }
         switch (s.kind) {
         case TShape::Line: {
-            QLineF line(s.points[0], s.points[1]);
-            line.translate(shift, shift);
+            QLineF line = s.line.translated(shift, shift);
             const Bounds b{reach.left(), reach.top(), reach.right(), reach.bottom()};
             if (clipSegment(b, line))
                 p.drawLine(line);

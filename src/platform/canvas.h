@@ -3,6 +3,7 @@
 #include "color.h"
 
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QPolygonF>
 #include <QRectF>
@@ -49,8 +50,9 @@ struct TShape
     Kind kind = Line;
     TPen pen;
     TColor brush = clWhite; // fill of a rectangle, an ellipse or a polygon
-    QPolygonF points;       // a line's two ends, a polygon's corners
+    QLineF line;            // a line
     QRectF box;             // a rectangle's outline, an ellipse's box
+    QPolygonF points;       // a polygon's corners
 };
 
 // A bitmap with one pen, one brush and one pen position that keep whatever
@@ -109,7 +111,8 @@ private:
     // device pixel less than half a pixel above. Slanted strokes stay
     // centred at every ratio and need no move.
     double straightStrokeShift() const;
-    void record(TShape::Kind kind, const QPolygonF &points, const QRectF &box = {});
+    void record(TShape::Kind kind, const QLineF &line, const QRectF &box = {},
+                const QPolygonF &points = {});
 
     QSize size;
     QImage bitmap;
