@@ -50,7 +50,7 @@ struct TShape
     Kind kind = Line;
     TPen pen;
     TColor brush = clWhite; // fill of a rectangle, an ellipse or a polygon
-    QLineF line;            // a line
+    QLineF line;            // a line from end to end
     QRectF box;             // a rectangle's outline, an ellipse's box
     QPolygonF points;       // a polygon's corners
 };
