@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -69,6 +70,7 @@ private slots:
     void pngIsTheImageAsShown();
     void svgMatchesThePicture();
     void svgHoldsNothingOutsideThePicture();
+    void pdfIsAWorksheet_data();
     void pdfIsAWorksheet();
     void copyGivesBitmapAndSvg();
     void unknownEndingOrFolderRefused_data();
@@ -156,25 +158,53 @@ void TestBildausgabe::svgHoldsNothingOutsideThePicture()
     QVERIFY(svg.contains(QStringLiteral("Pfeil von Navy (-2|0|1) nach Silver (-40|18|18)")));
 }
 
+void TestBildausgabe::pdfIsAWorksheet_data()
+{
+    QTest::addColumn<bool>("drucker");
+    QTest::addColumn<int>("vektoren");
+    QTest::addColumn<int>("seiten");
+    QTest::newRow("Export") << false << 0 << 1;
+    QTest::newRow("Drucker") << true << 0 << 1;
+    // A long vector list goes on over a further page.
+    QTest::newRow("lange Liste") << false << 40 << 2;
+}
+
 void TestBildausgabe::pdfIsAWorksheet()
 {
+    QFETCH(bool, drucker);
+    QFETCH(int, vektoren);
+    QFETCH(int, seiten);
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
+    TStunde stunde = volleStunde();
+    for (int k = 0; k < vektoren; ++k)
+        stunde << PaarSchritt(TSchritt::Vektor, k % 13 + 1, (k * 7) % 13 + 1);
+    StundeAbspielen(stunde);
+
     const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
-    BildExportieren(pfad);
+    if (drucker) {
+        // The printed page is drawn as the exported one; a printer that
+        // writes PDF shows it.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pfad);
+        QPainter p(&printer);
+        ArbeitsblattZeichnen(p, printer);
+    } else {
+        BildExportieren(pfad);
+    }
     QProcess prozess;
     prozess.start(pdftotext, {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
     QVERIFY(prozess.waitForFinished(30000));
     QCOMPARE(prozess.exitCode(), 0);
     const QString text = QString::fromUtf8(prozess.readAllStandardOutput());
-    for (int i = 0; i < window->LiBoPunkte->count(); ++i)
-        QVERIFY2(text.contains(window->LiBoPunkte->item(i)->text()),
-                 qPrintable(window->LiBoPunkte->item(i)->text()));
-    for (int i = 0; i < window->LiBoVektoren->count(); ++i)
-        QVERIFY2(text.contains(window->LiBoVektoren->item(i)->text().simplified())
-                     || text.simplified().contains(window->LiBoVektoren->item(i)->text().simplified()),
-                 qPrintable(window->LiBoVektoren->item(i)->text()));
+    QCOMPARE(text.count(u'\f'), seiten);
+    const QString einfach = text.simplified();
+    for (const QListWidget *liste : {window->LiBoPunkte, window->LiBoVektoren})
+        for (int i = 0; i < liste->count(); ++i)
+            QVERIFY2(einfach.contains(liste->item(i)->text().simplified()),
+                     qPrintable(liste->item(i)->text()));
 }
 
 void TestBildausgabe::copyGivesBitmapAndSvg()
