@@ -2,7 +2,7 @@
 // the whole PDF file; the file's size is reported beside the time.
 
 #include "mTastbild.h"
-#include "vollestunde.h"
+#include "volltastbild.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

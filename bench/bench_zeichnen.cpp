@@ -1,16 +1,21 @@
 // Drawing the coordinate system, beside the floor: one QPainter drawing the
 // same visible lines in a single drawLines call. Then, per call, plotting a
-// full store, one arrow and one full repaint of the coordinate image.
+// full store, one arrow and one full repaint of the coordinate image; opening
+// a full lesson from its file, and the SVG of its picture.
 
 #include "mTessomat.h"
 #include "mVektoren.h"
 #include "vierzehnpunkte.h"
+#include "vollestunde.h"
+#include "bildausgabe.h"
+#include "stunde.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLine>
 #include <QPainter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QVector>
 
 #include <benchmark/benchmark.h>
@@ -59,10 +64,18 @@ QVector<QLine> sichtbareStriche()
     return lines;
 }
 
+// The program draws the coordinate system only on a blank image, which also
+// lets the canvas forget the shapes it keeps for the vector picture.
 void BM_zeichnen(benchmark::State &state)
 {
     TTessomat *window = fenster();
+    TCanvas &canvas = window->ImKoordinatensystem->Canvas();
     for (auto _ : state) {
+        state.PauseTiming();
+        canvas.Pen.Color = clWhite;
+        canvas.Brush.Color = clWhite;
+        canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
+        state.ResumeTiming();
         window->zeichnen();
         benchmark::DoNotOptimize(window->ImKoordinatensystem->Canvas().image().constBits());
     }
@@ -186,6 +199,33 @@ void BM_boden_bildMalen(benchmark::State &state)
         bild->repaint();
 }
 BENCHMARK(BM_boden_bildMalen)->Unit(benchmark::kMicrosecond);
+
+// Opening: reading the file, checking every line, and playing the lesson on
+// the shown window, from "Neue Darstellung" on.
+void BM_stundeOeffnen(benchmark::State &state)
+{
+    fenster();
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("voll.tessomat"));
+    QFile datei(pfad);
+    datei.open(QIODevice::WriteOnly);
+    datei.write(StundeSchreiben(volleStunde()));
+    datei.close();
+    for (auto _ : state)
+        StundeOeffnen(pfad);
+}
+BENCHMARK(BM_stundeOeffnen)->Unit(benchmark::kMicrosecond);
+
+void BM_svgDerVollenStunde(benchmark::State &state)
+{
+    fenster();
+    StundeAbspielen(volleStunde());
+    qsizetype bytes = 0;
+    for (auto _ : state)
+        bytes = BildAlsSvg().size();
+    state.counters["Bytes"] = double(bytes);
+}
+BENCHMARK(BM_svgDerVollenStunde)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

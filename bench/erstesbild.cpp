@@ -5,6 +5,7 @@
 // "bare" it shows an empty Qt window instead: the floor for any Qt Widgets
 // program on this machine.
 
+#include "befehlszeile.h"
 #include "mTessomat.h"
 #include "platform/application.h"
 
@@ -58,7 +59,10 @@ int main(int argc, char *argv[])
     } else {
         // The same start as the program's own main().
         Application::Initialize();
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
         QGuiApplication::setDesktopFileName(QStringLiteral("org.tessomat.Tessomat"));
+        QString datei;
+        Befehlszeile(datei);
         window = std::make_unique<TTessomat>();
     }
     window->installEventFilter(&filter);

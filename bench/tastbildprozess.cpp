@@ -3,7 +3,7 @@
 // headless export would run it. Exit code 1 and the message on failure.
 
 #include "mTastbild.h"
-#include "vollestunde.h"
+#include "volltastbild.h"
 
 #include <QGuiApplication>
 

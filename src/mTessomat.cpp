@@ -1,10 +1,12 @@
 #include "mTessomat.h"
 
+#include "befehle.h"
 #include "mHilfe.h"
 #include "mPunkte.h"
 #include "mVektoren.h"
 #include "platform/application.h"
 #include "platform/sysutils.h"
+#include "stunde.h"
 
 #include <QFrame>
 #include <QListWidget>
@@ -203,6 +205,7 @@ void TTessomat::erzeugeKomponenten()
     verbinde(BtEnde, &TTessomat::BtEndeClick);
     connect(Timer1, &QTimer::timeout, this,
             [this] { Application::guarded([this] { Timer1Timer(); }); });
+    BefehleEinrichten(this);
 }
 
 void TTessomat::FormCreate()
@@ -276,8 +279,10 @@ void TTessomat::zeichnen()
         tickbreite(i);
         strich(UX - 10 * i - 10, UY + 10 * i, UX - 10 * i + 10, UY + 10 * i);
     }
-    // Drawn only on a blank image: the picture starts anew.
+    // Drawn only on a blank image: the picture starts anew, and so does the
+    // lesson.
     BildbeschreibungNeu();
+    StundeVergessen();
 }
 
 void TTessomat::BtNeuClick()
@@ -326,6 +331,8 @@ void TTessomat::Timer1Timer()
         LiBoPunkte->addItem(QString::fromUtf8(Farbtabelle[k].Name) + QStringLiteral(" (")
                             + EdX1Versteckt->text() + u'|' + EdY1Versteckt->text() + u'|'
                             + EdZ1Versteckt->text() + u')');
+        Protokollieren(PunktSchritt(EdX1Versteckt->text(), EdY1Versteckt->text(),
+                                    EdZ1Versteckt->text()));
         NaechsterPunkt = k + 1;
         if (k == MaxPunkte) {
             setFontHeight(LiBoPunkte, 10);
@@ -352,6 +359,7 @@ void TTessomat::BtPunkteClick()
         canvas.Ellipse(p.X - 2, p.Y - 2, p.X + 2, p.Y + 2);
     }
     BildbeschreibungPunkte(std::min(n, MaxPunkte));
+    Protokollieren(ZeichnenSchritt());
     if (n >= 2)
         BtVektoren->setEnabled(true);
     BtPunkte->setEnabled(false);

@@ -3,6 +3,7 @@
 #include "mTessomat.h"
 #include "platform/application.h"
 #include "platform/sysutils.h"
+#include "stunde.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -29,6 +30,29 @@ void AuswahlVergessen()
     AuswahlNr1 = 0;
     AuswahlNr2 = 0;
     AuswahlVollstaendig = false;
+}
+
+namespace {
+
+QString listenzeile(int nr)
+{
+    return Tessomat->LiBoPunkte->item(nr - 1)->text();
+}
+
+} // namespace
+
+void AuswahlErster(int nr)
+{
+    Auswahl1 = listenzeile(nr);
+    AuswahlNr1 = nr;
+    AuswahlVollstaendig = false;
+}
+
+void AuswahlZweiter(int nr)
+{
+    Auswahl2 = listenzeile(nr);
+    AuswahlNr2 = nr;
+    AuswahlVollstaendig = true;
 }
 
 namespace {
@@ -219,9 +243,23 @@ void TForm2::BtEndeClick()
 
 void TForm2::BtOkayClick()
 {
-    if (!Auswahl2.isEmpty()) {
-        Tessomat->LiBoVektoren->addItem(vektorzeile());
+    if (VektorDarstellen())
         AuswahlZuruecksetzen();
+}
+
+void TForm2::BtVerbindenClick()
+{
+    AuswahlZuruecksetzen();
+    PunkteVerbinden();
+}
+
+bool VektorDarstellen()
+{
+    const bool mitTexten = !Auswahl2.isEmpty();
+    if (mitTexten) {
+        Tessomat->LiBoVektoren->addItem(vektorzeile());
+        Auswahl1.clear();
+        Auswahl2.clear();
     }
     // The slot numbers outlive the texts, but only a whole pick names a vector.
     if (AuswahlVollstaendig) {
@@ -230,12 +268,16 @@ void TForm2::BtOkayClick()
         canvas.Pen.Color = clFuchsia;
         zeichnePfeil(Tessomat->ImKoordinatensystem, Bildpunkt(AuswahlNr1), Bildpunkt(AuswahlNr2));
         BildbeschreibungPfeil(AuswahlNr1, AuswahlNr2);
+        Protokollieren(
+            PaarSchritt(mitTexten ? TSchritt::Vektor : TSchritt::Pfeil, AuswahlNr1, AuswahlNr2));
     }
+    return mitTexten;
 }
 
-void TForm2::BtVerbindenClick()
+void PunkteVerbinden()
 {
-    AuswahlZuruecksetzen();
+    Auswahl1.clear();
+    Auswahl2.clear();
     if (AuswahlVollstaendig) {
         TCanvas &canvas = Tessomat->ImKoordinatensystem->Canvas();
         canvas.Pen.Width = 2;
@@ -243,6 +285,7 @@ void TForm2::BtVerbindenClick()
         canvas.MoveTo(Bildpunkt(AuswahlNr1).X, Bildpunkt(AuswahlNr1).Y);
         canvas.LineTo(Bildpunkt(AuswahlNr2).X, Bildpunkt(AuswahlNr2).Y);
         BildbeschreibungLinie(AuswahlNr1, AuswahlNr2);
+        Protokollieren(PaarSchritt(TSchritt::Linie, AuswahlNr1, AuswahlNr2));
     }
 }
 

@@ -39,6 +39,21 @@ extern bool AuswahlVollstaendig;
 // selection goes with them, texts and slot numbers alike.
 void AuswahlVergessen();
 
+// Takes slot nr as the first or the second point, as the dialog's polling
+// step takes a ticked box: the text is that slot's list line.
+void AuswahlErster(int nr);
+void AuswahlZweiter(int nr);
+
+// "Vektoren darstellen/berechnen" without the dialog: lists the vector of the
+// two picked texts when both stand and lets the texts go, then draws the
+// arrow of the remembered pick when it is whole. Returns whether the texts
+// were used.
+bool VektorDarstellen();
+
+// "Punkte verbinden" without the dialog: the texts go, and the remembered
+// pick, when whole, is joined by a line.
+void PunkteVerbinden();
+
 // ---- Vector dialog -------------------------------------------------------------
 
 class TForm2 : public QDialog

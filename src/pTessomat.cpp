@@ -1,15 +1,29 @@
+#include "befehlszeile.h"
 #include "mTessomat.h"
 #include "platform/application.h"
+#include "stunde.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
+    // Export, help and version show no window and need no display.
+    if (OhneFenster(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Application::Initialize();
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSOMAT_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tessomat.Tessomat"));
+    QString datei;
+    if (const std::optional<int> ende = Befehlszeile(datei))
+        return *ende;
     TTessomat window;
     window.show();
+    // Opened once the window stands, so that a refusal shows in front of it.
+    if (!datei.isEmpty())
+        QTimer::singleShot(0, &window,
+                           [datei] { Application::guarded([&] { StundeOeffnen(datei); }); });
     return app.exec();
 }

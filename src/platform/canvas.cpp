@@ -185,14 +185,17 @@ void TCanvas::LineTo(qint64 x, qint64 y)
         // pixels, exactly as the painter would draw it; filling it as a
         // rectangle is many times faster, which the grid needs.
         const QRect r = straightLineRect(b, from, penPos);
-        if (!r.isEmpty())
+        if (!r.isEmpty()) {
             painter().fillRect(r, toQColor(Pen.Color));
+            record(TShape::Line, QLineF(r.left(), r.top(), r.right(), r.bottom()));
+        }
         return;
     }
     const double shift = (from.X == x || from.Y == y) ? straightStrokeShift() : 0.0;
     if (shift == 0.0 && b.containsAll({from, penPos})) {
         applyPen(false);
         painter().drawLine(int(from.X), int(from.Y), int(x), int(y));
+        record(TShape::Line, QLineF(double(from.X), double(from.Y), double(x), double(y)));
         return;
     }
     QLineF line(double(from.X), double(from.Y), double(x), double(y));
@@ -200,6 +203,7 @@ void TCanvas::LineTo(qint64 x, qint64 y)
         return;
     applyPen(false);
     painter().drawLine(line.translated(shift, shift));
+    record(TShape::Line, line);
 }
 
 void TCanvas::Rectangle(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
@@ -211,8 +215,12 @@ void TCanvas::Rectangle(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
     y2 = clampTo(y2, b.top, b.bottom);
     if (x2 <= x1 || y2 <= y1)
         return;
+    // A fill over the whole bitmap hides everything drawn before it.
+    if (x1 <= 0 && y1 <= 0 && x2 >= Width() && y2 >= Height())
+        drawn.clear();
     applyPen(true);
     const QRect r(int(x1), int(y1), int(x2 - x1 - 1), int(y2 - y1 - 1));
+    record(TShape::Rect, {}, QRectF(r));
     if (const double shift = straightStrokeShift(); shift != 0.0)
         painter().drawRect(QRectF(r).translated(shift, shift));
     else
@@ -228,8 +236,9 @@ void TCanvas::Ellipse(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
     applyPen(true);
     // Centred on pixel centres, so that a dot around a point is symmetric
     // about that point's pixel.
-    painter().drawEllipse(
-        QRectF(double(x1) + 0.5, double(y1) + 0.5, double(x2 - x1), double(y2 - y1)));
+    const QRectF box(double(x1) + 0.5, double(y1) + 0.5, double(x2 - x1), double(y2 - y1));
+    painter().drawEllipse(box);
+    record(TShape::Ellipse, {}, box);
 }
 
 void TCanvas::Polygon(std::initializer_list<TPoint> points)
@@ -245,4 +254,78 @@ void TCanvas::Polygon(std::initializer_list<TPoint> points)
     }
     applyPen(true);
     painter().drawPolygon(poly);
+    record(TShape::Polygon, {}, {}, poly);
+}
+
+void TCanvas::record(TShape::Kind kind, const QLineF &line, const QRectF &box,
+                     const QPolygonF &points)
+{
+    drawn.push_back(TShape{kind, Pen, Brush.Color, line, box, points});
+}
+
+void TCanvas::paintVectors(QPainter &p) const
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setClipRect(QRectF(0, 0, Width(), Height()), Qt::IntersectClip);
+    const QRectF bitmapRect(0, 0, Width(), Height());
+    // The bitmap starts white.
+    p.fillRect(bitmapRect, Qt::white);
+    TPen applied{0xFFFFFFFFu, -1, psClear};
+    TColor fill = 0xFFFFFFFFu;
+    // A vector format writes every change of pen or brush, so only a change is made.
+    auto useBrush = [&](TColor colour) {
+        if (colour != fill)
+            p.setBrush(toQColor(colour));
+        fill = colour;
+    };
+    for (const TShape &s : drawn) {
+        const int width = std::max(1, s.pen.Width);
+        const bool stroked = s.pen.Style != psClear;
+        // The bitmap's odd strokes cover the pixels below and right of their
+        // line; pixel centres lie half a pixel off the grid.
+        const double shift = (stroked && width % 2 == 1) ? 0.5 : 0.0;
+        const double margin = stroked ? width : 0.0;
+        const QRectF reach = bitmapRect.adjusted(-margin, -margin, margin, margin);
+        if (s.pen.Color != applied.Color || s.pen.Width != applied.Width
+            || s.pen.Style != applied.Style) {
+            if (stroked)
+                p.setPen(QPen(toQColor(s.pen.Color), width, Qt::SolidLine, Qt::SquareCap,
+                              Qt::RoundJoin));
+            else
+                p.setPen(Qt::NoPen);
+            applied = s.pen;
+        }
+        switch (s.kind) {
+        case TShape::Line: {
+            QLineF line = s.line.translated(shift, shift);
+            const Bounds b{reach.left(), reach.top(), reach.right(), reach.bottom()};
+            if (clipSegment(b, line))
+                p.drawLine(line);
+            break;
+        }
+        case TShape::Rect: {
+            const QRectF r = s.box.translated(shift, shift);
+            if (r.intersects(reach)) {
+                useBrush(s.brush);
+                p.drawRect(r.intersected(reach));
+            }
+            break;
+        }
+        case TShape::Ellipse:
+            if (s.box.intersects(reach)) {
+                useBrush(s.brush);
+                p.drawEllipse(s.box);
+            }
+            break;
+        case TShape::Polygon:
+            if (s.points.boundingRect().intersects(reach)) {
+                useBrush(s.brush);
+                const Bounds b{reach.left(), reach.top(), reach.right(), reach.bottom()};
+                p.drawPolygon(clipPolygon(b, s.points));
+            }
+            break;
+        }
+    }
+    p.restore();
 }

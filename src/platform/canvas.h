@@ -3,13 +3,17 @@
 #include "color.h"
 
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
+#include <QPolygonF>
+#include <QRectF>
 #include <QSize>
 #include <QtGlobal>
 
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 // A pixel position on a drawing surface: (0, 0) at the top-left corner,
 // X to the right, Y downward. Coordinates are 64-bit so that a projected
@@ -35,6 +39,20 @@ struct TPen
 struct TBrush
 {
     TColor Color = clWhite;
+};
+
+// One shape as the canvas drew it, in its pixel terms at ratio 1 and already
+// cut to the bitmap's neighbourhood, kept so that the picture can be drawn
+// again as vectors at any size.
+struct TShape
+{
+    enum Kind { Line, Rect, Ellipse, Polygon };
+    Kind kind = Line;
+    TPen pen;
+    TColor brush = clWhite; // fill of a rectangle, an ellipse or a polygon
+    QLineF line;            // a line from end to end
+    QRectF box;             // a rectangle's outline, an ellipse's box
+    QPolygonF points;       // a polygon's corners
 };
 
 // A bitmap with one pen, one brush and one pen position that keep whatever
@@ -71,6 +89,14 @@ public:
     // The bitmap with everything drawn so far.
     const QImage &image();
 
+    // Every shape drawn since the bitmap was last wholly covered, oldest first.
+    const std::vector<TShape> &shapes() const { return drawn; }
+
+    // Draws the picture again as vectors, antialiased, in the canvas's pixel
+    // terms: (0, 0)-(Width(), Height()) is the bitmap. Shapes that lie wholly
+    // outside the bitmap are left out and lines are cut at its edge.
+    void paintVectors(QPainter &painter) const;
+
     // Called once whenever drawing starts after the bitmap was last read,
     // so that a view can schedule one repaint for a whole batch of strokes.
     void setChangedHandler(std::function<void()> handler) { changed = std::move(handler); }
@@ -85,12 +111,15 @@ private:
     // device pixel less than half a pixel above. Slanted strokes stay
     // centred at every ratio and need no move.
     double straightStrokeShift() const;
+    void record(TShape::Kind kind, const QLineF &line, const QRectF &box = {},
+                const QPolygonF &points = {});
 
     QSize size;
     QImage bitmap;
     std::unique_ptr<QPainter> activePainter;
     TPoint penPos;
     std::function<void()> changed;
+    std::vector<TShape> drawn;
     TPen appliedPen{0xFFFFFFFFu, -1, psClear};
     TColor appliedBrush = 0xFFFFFFFFu;
     bool brushApplied = false;

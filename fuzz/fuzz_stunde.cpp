@@ -1,0 +1,48 @@
+// Feeds arbitrary bytes to the lesson reader. It must never crash, and it
+// must either refuse the text with a line inside it, or accept it whole: a
+// lesson that keeps every rule and reads back as the same steps once written.
+
+#include "mTessomat.h"
+#include "stundendatei.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// The rules again, plainly: at most MaxPunkte points, and every pair of
+// slots among the points listed when it was drawn.
+bool regelgerecht(const TStunde &stunde)
+{
+    int punkte = 0;
+    for (const TSchritt &s : stunde) {
+        if (s.Art == TSchritt::Punkt)
+            ++punkte;
+        else if (s.Art != TSchritt::PunkteZeichnen
+                 && (s.Von < 1 || s.Nach < 1 || s.Von > punkte || s.Nach > punkte))
+            return false;
+    }
+    return punkte <= MaxPunkte;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const auto gelesen = StundeLesen(bytes);
+    if (const auto *fehler = std::get_if<TLesefehler>(&gelesen)) {
+        if (fehler->Text.isEmpty() || fehler->Zeile < 0 || fehler->Zeile > bytes.count('\n') + 1)
+            std::abort();
+        return 0;
+    }
+    const TStunde &stunde = std::get<TStunde>(gelesen);
+    if (!regelgerecht(stunde))
+        std::abort();
+    const auto wieder = StundeLesen(StundeSchreiben(stunde));
+    if (!std::holds_alternative<TStunde>(wieder) || std::get<TStunde>(wieder) != stunde)
+        std::abort();
+    return 0;
+}

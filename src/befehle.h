@@ -1,0 +1,20 @@
+#pragma once
+
+class TTessomat;
+
+// ---- Commands around the designed window -------------------------------------
+//
+// Opening and saving a lesson, copying, exporting and printing the picture:
+// shortcuts of the main window and entries of the context menu of the
+// coordinate image and of both lists, each entry showing its shortcut. A
+// lesson file dropped onto the window opens. The designed controls stay as
+// they are.
+
+void BefehleEinrichten(TTessomat *fenster);
+
+void StundeOeffnenClick();
+void StundeSpeichernClick();
+void StundeSpeichernUnterClick();
+void BildKopierenClick();
+void BildExportierenClick();
+void DruckenClick();

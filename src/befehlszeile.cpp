@@ -1,0 +1,82 @@
+#include "befehlszeile.h"
+
+#include "bildausgabe.h"
+#include "mTessomat.h"
+#include "stunde.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const QString kExport = QStringLiteral("export");
+
+int exportieren(const QString &bild, const QString &stunde)
+{
+    // The window is made but never shown: the lesson plays on it as on screen.
+    TTessomat fenster;
+    try {
+        StundeOeffnen(stunde);
+        BildExportieren(bild);
+    } catch (const std::exception &fehler) {
+        std::fprintf(stderr, "%s\n", fehler.what());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+bool OhneFenster(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const char *a = argv[i];
+        if (std::strcmp(a, "--") == 0)
+            return false;
+        for (const char *option : {"--export", "--help", "--help-all", "--version", "-h", "-v",
+                                   "-?"}) {
+            const std::size_t n = std::strlen(option);
+            if (std::strncmp(a, option, n) == 0 && (a[n] == '\0' || a[n] == '='))
+                return true;
+        }
+    }
+    return false;
+}
+
+std::optional<int> Befehlszeile(QString &datei)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Vektoren im dreidimensionalen Raum zeichnen und berechnen."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        kExport,
+        QStringLiteral("Schreibt das Bild der Stunde DATEI nach BILD, ohne Fenster; die Endung "
+                       "von BILD (.png, .svg oder .pdf) bestimmt die Art."),
+        QStringLiteral("BILD")));
+    parser.addPositionalArgument(QStringLiteral("DATEI"),
+                                 QStringLiteral("Die Stunde (.tessomat), die geöffnet wird."),
+                                 QStringLiteral("[DATEI]"));
+    parser.process(*QCoreApplication::instance());
+
+    const QStringList dateien = parser.positionalArguments();
+    if (dateien.size() > 1) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QStringLiteral("Nur eine Stunde lässt sich öffnen.")));
+        return 2;
+    }
+    datei = dateien.value(0);
+    if (!parser.isSet(kExport))
+        return std::nullopt;
+    if (datei.isEmpty()) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QStringLiteral("Zu --export fehlt die Stunde: tessomat --export "
+                                               "BILD DATEI")));
+        return 2;
+    }
+    return exportieren(parser.value(kExport), datei);
+}

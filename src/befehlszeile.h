@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// ---- Command line --------------------------------------------------------------
+//
+//   tessomat [DATEI]                 the window, with that lesson open
+//   tessomat --export BILD DATEI     the lesson's picture as PNG, SVG or PDF,
+//                                    without a window and without a display
+//   tessomat --help | --version
+
+// Whether the arguments ask for a run without a window (export, help,
+// version). Asked before the application exists, so that such a run can do
+// without a display.
+bool OhneFenster(int argc, char *argv[]);
+
+// Reads the command line once the application exists. Help, version and a
+// wrong command line end the program here. Returns the exit code of a run
+// without a window, or nothing when the window is to be shown; `datei` is
+// then the lesson to open, empty for none.
+std::optional<int> Befehlszeile(QString &datei);

@@ -1,0 +1,196 @@
+#include "bildausgabe.h"
+
+#include "mTessomat.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <algorithm>
+
+namespace {
+
+TCanvas &leinwand()
+{
+    return Tessomat->ImKoordinatensystem->Canvas();
+}
+
+QStringList zeilen(const QListWidget *liste)
+{
+    QStringList text;
+    for (int i = 0; i < liste->count(); ++i)
+        text << liste->item(i)->text();
+    return text;
+}
+
+// The picture's share of a worksheet page at most, so that the lists have room.
+constexpr double kBildAnteil = 0.62;
+
+// A column of lines below the picture, continued page by page.
+struct TSpalte
+{
+    double Links = 0;
+    QString Ueberschrift;
+    QStringList Zeilen;
+};
+
+void spaltenSetzen(QPainter &p, QPagedPaintDevice &seiten, QList<TSpalte> spalten, double oben)
+{
+    const QFont normal = p.font();
+    QFont fett = normal;
+    fett.setBold(true);
+    const double zeile = QFontMetricsF(normal, &seiten).lineSpacing();
+    auto offen = [&spalten] {
+        return std::any_of(spalten.cbegin(), spalten.cend(), [](const TSpalte &s) {
+            return !s.Ueberschrift.isEmpty() || !s.Zeilen.isEmpty();
+        });
+    };
+    for (;;) {
+        const qsizetype platz = std::max<qsizetype>(1, qsizetype((seiten.height() - oben) / zeile));
+        for (TSpalte &s : spalten) {
+            qsizetype reihe = 0;
+            if (!s.Ueberschrift.isEmpty()) {
+                p.setFont(fett);
+                p.drawText(QPointF(s.Links, oben + zeile), s.Ueberschrift);
+                s.Ueberschrift.clear();
+                reihe = 1;
+            }
+            p.setFont(normal);
+            const qsizetype n = std::min(platz - reihe, s.Zeilen.size());
+            for (qsizetype i = 0; i < n; ++i)
+                p.drawText(QPointF(s.Links, oben + zeile * double(reihe + i + 1)), s.Zeilen[i]);
+            s.Zeilen.remove(0, n);
+        }
+        if (!offen())
+            return;
+        seiten.newPage();
+        oben = 0;
+    }
+}
+
+QString genannt(const QString &pfad)
+{
+    return u'„' + QDir::toNativeSeparators(pfad) + u'“';
+}
+
+void svgSchreiben(QIODevice *ziel)
+{
+    const QSize groesse(leinwand().Width(), leinwand().Height());
+    QSvgGenerator svg;
+    svg.setOutputDevice(ziel);
+    svg.setSize(groesse);
+    svg.setViewBox(QRect(QPoint(0, 0), groesse));
+    svg.setTitle(QStringLiteral("Tessomat"));
+    svg.setDescription(Tessomat->ImKoordinatensystem->accessibleDescription());
+    QPainter p(&svg);
+    BildZeichnen(p, QRectF(QPointF(0, 0), groesse));
+}
+
+void pdfSchreiben(QIODevice *ziel)
+{
+    QPdfWriter pdf(ziel);
+    pdf.setTitle(QStringLiteral("Tessomat"));
+    pdf.setCreator(QStringLiteral("Tessomat"));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    pdf.setResolution(300);
+    QPainter p(&pdf);
+    ArbeitsblattZeichnen(p, pdf);
+}
+
+} // namespace
+
+QImage BildPixel()
+{
+    return leinwand().image();
+}
+
+void BildZeichnen(QPainter &p, const QRectF &ziel)
+{
+    const TCanvas &canvas = leinwand();
+    const QSizeF bild(canvas.Width(), canvas.Height());
+    const QSizeF passend = bild.scaled(ziel.size(), Qt::KeepAspectRatio);
+    const double massstab = passend.width() / bild.width();
+    p.save();
+    p.translate(ziel.center() - QPointF(passend.width(), passend.height()) / 2);
+    p.scale(massstab, massstab);
+    canvas.paintVectors(p);
+    p.restore();
+}
+
+QByteArray BildAlsSvg()
+{
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    svgSchreiben(&puffer);
+    return puffer.data();
+}
+
+void ArbeitsblattZeichnen(QPainter &p, QPagedPaintDevice &seiten)
+{
+    const double breite = seiten.width();
+    const double hoehe = seiten.height();
+    const TCanvas &canvas = leinwand();
+    const double bildHoehe =
+        std::min(breite * canvas.Height() / canvas.Width(), hoehe * kBildAnteil);
+    BildZeichnen(p, QRectF(0, 0, breite, bildHoehe));
+
+    QFont schrift = QApplication::font();
+    schrift.setPointSizeF(10);
+    p.setFont(schrift);
+    p.setPen(Qt::black);
+    const QFontMetricsF masse(schrift, &seiten);
+    const QStringList punkte = zeilen(Tessomat->LiBoPunkte);
+    double punktBreite = masse.horizontalAdvance(QStringLiteral("Punkte"));
+    for (const QString &z : punkte)
+        punktBreite = std::max(punktBreite, masse.horizontalAdvance(z));
+    const QList<TSpalte> spalten = {
+        {0, QStringLiteral("Punkte"), punkte},
+        {punktBreite + masse.averageCharWidth() * 4, QStringLiteral("Vektoren"),
+         zeilen(Tessomat->LiBoVektoren)},
+    };
+    spaltenSetzen(p, seiten, spalten, bildHoehe + masse.lineSpacing());
+}
+
+void BildExportieren(const QString &pfad)
+{
+    const QString endung = QFileInfo(pfad).suffix().toLower();
+    const QString kopf =
+        QStringLiteral("Das Bild lässt sich nicht als %1 speichern.\n").arg(genannt(pfad));
+    if (endung != QLatin1String("png") && endung != QLatin1String("svg")
+        && endung != QLatin1String("pdf"))
+        throw EAusgabefehler(kopf + QStringLiteral("Die Endung bestimmt die Art: .png, .svg "
+                                                   "oder .pdf"));
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        throw EAusgabefehler(kopf + QStringLiteral("Dort lässt sich keine Datei anlegen"));
+    bool geschrieben = true;
+    if (endung == QLatin1String("png"))
+        geschrieben = BildPixel().save(&datei, "PNG");
+    else if (endung == QLatin1String("svg"))
+        svgSchreiben(&datei);
+    else
+        pdfSchreiben(&datei);
+    // commit() alone would not notice if the last buffered bytes could not be written.
+    if (!geschrieben || !datei.flush() || datei.error() != QFileDevice::NoError || !datei.commit())
+        throw EAusgabefehler(kopf + QStringLiteral("Beim Schreiben ging etwas schief, vielleicht "
+                                                   "ist der Datenträger voll"));
+}
+
+void BildKopieren()
+{
+    auto *daten = new QMimeData;
+    daten->setImageData(BildPixel());
+    daten->setData(QStringLiteral("image/svg+xml"), BildAlsSvg());
+    QGuiApplication::clipboard()->setMimeData(daten);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+#include <stdexcept>
+
+class QPainter;
+class QPagedPaintDevice;
+
+// ---- The picture outside the program --------------------------------------------
+//
+// The coordinate image leaves the program as the bitmap it shows, or drawn
+// again as vectors from the shapes its canvas keeps. Every vector form (SVG,
+// PDF, the printed page) goes through BildZeichnen, so they show one picture.
+
+// A picture that cannot be written; the message is German and names the file.
+class EAusgabefehler : public std::runtime_error
+{
+public:
+    explicit EAusgabefehler(const QString &text) : std::runtime_error(text.toStdString()) {}
+};
+
+// The coordinate image as shown, pixel for pixel.
+QImage BildPixel();
+
+// Draws the picture as vectors into `ziel`, in proportion, centred, and
+// clipped to the picture.
+void BildZeichnen(QPainter &painter, const QRectF &ziel);
+
+// The picture as an SVG document the size of the image, described in words
+// as a screen reader hears it.
+QByteArray BildAlsSvg();
+
+// A worksheet: the picture across the page, below it the point list and the
+// vector list as text, continued on further pages if they are long.
+void ArbeitsblattZeichnen(QPainter &painter, QPagedPaintDevice &seiten);
+
+// Writes the picture as PNG, SVG or PDF (the worksheet), by the file's
+// ending, wholly or not at all.
+void BildExportieren(const QString &pfad);
+
+// Puts the picture on the clipboard as a bitmap and as SVG.
+void BildKopieren();

@@ -1,0 +1,158 @@
+#include "stunde.h"
+
+#include "mTessomat.h"
+#include "mVektoren.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSaveFile>
+
+namespace {
+
+TStunde &protokoll()
+{
+    static TStunde schritte;
+    return schritte;
+}
+
+QString &datei()
+{
+    static QString pfad;
+    return pfad;
+}
+
+void dateiNennen(const QString &pfad)
+{
+    datei() = pfad;
+    Tessomat->setWindowTitle(pfad.isEmpty() ? QStringLiteral("Tessomat")
+                                            : QFileInfo(pfad).fileName()
+                                                  + QStringLiteral(" – Tessomat"));
+}
+
+QString genannt(const QString &pfad)
+{
+    return u'„' + QDir::toNativeSeparators(pfad) + u'“';
+}
+
+[[noreturn]] void nichtZuOeffnen(const QString &pfad, int zeile, const QString &grund)
+{
+    QString text = QStringLiteral("Die Stunde %1 lässt sich nicht öffnen.\n").arg(genannt(pfad));
+    if (zeile > 0)
+        text += QStringLiteral("Zeile %1: ").arg(zeile);
+    throw EStundenfehler(text + grund);
+}
+
+// A point as the point dialog hands it over and the main window commits it.
+void punktUebernehmen(const TSchritt &s)
+{
+    Tessomat->EdX1Versteckt->setText(s.X);
+    Tessomat->EdY1Versteckt->setText(s.Y);
+    Tessomat->EdZ1Versteckt->setText(s.Z);
+    Tessomat->BtPunkte->setEnabled(true);
+    Tessomat->BtVektoren->setEnabled(false);
+    Tessomat->Timer1Timer();
+}
+
+} // namespace
+
+const TStunde &Protokoll()
+{
+    return protokoll();
+}
+
+void Protokollieren(const TSchritt &schritt)
+{
+    protokoll() << schritt;
+}
+
+void StundeVergessen()
+{
+    protokoll().clear();
+    if (Tessomat)
+        dateiNennen(QString());
+}
+
+void StundeAbspielen(const TStunde &stunde)
+{
+    Tessomat->BtNeuClick();
+    for (const TSchritt &s : stunde) {
+        switch (s.Art) {
+        case TSchritt::Punkt:
+            punktUebernehmen(s);
+            break;
+        case TSchritt::PunkteZeichnen:
+            Tessomat->BtPunkteClick();
+            break;
+        case TSchritt::Vektor:
+            AuswahlErster(s.Von);
+            AuswahlZweiter(s.Nach);
+            VektorDarstellen();
+            break;
+        case TSchritt::Linie:
+            AuswahlErster(s.Von);
+            AuswahlZweiter(s.Nach);
+            PunkteVerbinden();
+            break;
+        case TSchritt::Pfeil:
+            // Picked, the dialog closed with "Fertig / Schließen", and the
+            // arrow drawn from a new one: only the slot numbers remain.
+            AuswahlErster(s.Von);
+            AuswahlZweiter(s.Nach);
+            Auswahl1.clear();
+            Auswahl2.clear();
+            VektorDarstellen();
+            break;
+        }
+    }
+}
+
+QString StundenDatei()
+{
+    return datei();
+}
+
+TStunde StundeLaden(const QString &pfad)
+{
+    const QFileInfo info(pfad);
+    if (!info.exists())
+        nichtZuOeffnen(pfad, 0, QStringLiteral("Die Datei gibt es nicht"));
+    if (info.isDir())
+        nichtZuOeffnen(pfad, 0, QStringLiteral("Das ist ein Ordner, keine Datei"));
+    QFile file(pfad);
+    if (!file.open(QIODevice::ReadOnly))
+        nichtZuOeffnen(pfad, 0, QStringLiteral("Die Datei lässt sich nicht lesen"));
+    // One byte more than allowed is enough to tell a file that is too large.
+    const QByteArray bytes = file.read(MaxStundenGroesse + 1);
+    if (file.error() != QFileDevice::NoError)
+        nichtZuOeffnen(pfad, 0, QStringLiteral("Die Datei lässt sich nicht lesen"));
+    const auto gelesen = StundeLesen(bytes);
+    if (const auto *fehler = std::get_if<TLesefehler>(&gelesen))
+        nichtZuOeffnen(pfad, fehler->Zeile, fehler->Text);
+    return std::get<TStunde>(gelesen);
+}
+
+void StundeOeffnen(const QString &pfad)
+{
+    const TStunde stunde = StundeLaden(pfad);
+    StundeAbspielen(stunde);
+    dateiNennen(pfad);
+}
+
+void StundeSpeichern(const QString &pfad)
+{
+    const QString kopf =
+        QStringLiteral("Die Stunde %1 lässt sich nicht speichern.\n").arg(genannt(pfad));
+    const QByteArray text = StundeSchreiben(Protokoll());
+    QSaveFile file(pfad);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EStundenfehler(kopf + QStringLiteral("Dort lässt sich keine Datei anlegen"));
+    // The last buffered bytes are written by flush(); commit() alone would
+    // not notice if they could not be.
+    if (file.write(text) != text.size() || !file.flush() || !file.commit())
+        throw EStundenfehler(kopf + QStringLiteral("Beim Schreiben ging etwas schief, vielleicht "
+                                                   "ist der Datenträger voll. Eine schon "
+                                                   "vorhandene Datei bleibt, wie sie war"));
+    dateiNennen(pfad);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "stundendatei.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+// ---- The lesson in the window ---------------------------------------------------
+//
+// Every command that leaves a mark (a committed point, plotting, a vector, a
+// line, an arrow) writes its step here; "Neue Darstellung" starts anew. Saved,
+// these steps are the lesson; opened, a lesson is played back through the
+// commands' own code, so the window ends as if it had all been done by hand.
+
+// A lesson file that cannot be opened or saved. The message is German and
+// names the file.
+class EStundenfehler : public std::runtime_error
+{
+public:
+    explicit EStundenfehler(const QString &text) : std::runtime_error(text.toStdString()) {}
+};
+
+// The steps since the last "Neue Darstellung", oldest first.
+const TStunde &Protokoll();
+void Protokollieren(const TSchritt &schritt);
+
+// The steps start anew and the window names no lesson file.
+void StundeVergessen();
+
+// "Neue Darstellung", then every step as its command would do it. The steps
+// must be a lesson as StundeLesen accepts it.
+void StundeAbspielen(const TStunde &stunde);
+
+// The lesson file the window shows, empty when none.
+QString StundenDatei();
+
+// Reads and checks a lesson file; raises EStundenfehler with the line and
+// what is wrong there. Nothing in the window changes.
+TStunde StundeLaden(const QString &pfad);
+
+// Plays the file's lesson and names it in the window title. A file that is
+// refused leaves the window exactly as it was.
+void StundeOeffnen(const QString &pfad);
+
+// Writes the steps so far, wholly or not at all: an existing file stays as it
+// was when the writing fails.
+void StundeSpeichern(const QString &pfad);

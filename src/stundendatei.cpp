@@ -1,0 +1,203 @@
+#include "stundendatei.h"
+
+#include "mPunkte.h"
+#include "mTessomat.h"
+#include "platform/sysutils.h"
+
+#include <QStringDecoder>
+
+#include <optional>
+
+namespace {
+
+// What the window would allow at a step, followed without the window.
+struct TZustand
+{
+    int Punkte = 0;
+    bool PunkteZeichnen = false; // "Punkte zeichnen" enabled
+    bool Vektoren = false;       // the vector command enabled
+};
+
+// A refused line, carried up to the reader.
+struct TAbbruch
+{
+    QString Text;
+};
+
+// A piece of a line quoted in a message: short, and free of control characters.
+QString zitat(QString text)
+{
+    constexpr int kLaenge = 40;
+    if (text.size() > kLaenge)
+        text = text.left(kLaenge) + u'…';
+    for (QChar &c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QChar(0xFFFD);
+    return u'„' + text + u'“';
+}
+
+void pruefeKoordinate(const QString &text)
+{
+    std::int32_t wert = 0;
+    try {
+        wert = StrToInt(text);
+    } catch (const EConvertError &) {
+        throw TAbbruch{QStringLiteral("%1 ist kein gültiger Integerwert").arg(zitat(text))};
+    }
+    if (wert > MaxKoordinate)
+        throw TAbbruch{QStringLiteral("%1 ist größer als %2").arg(zitat(text)).arg(MaxKoordinate)};
+}
+
+TSchritt punkt(const QString &rest, const TZustand &z)
+{
+    if (z.Punkte >= MaxPunkte)
+        throw TAbbruch{QStringLiteral("Kein weiterer Punkt möglich: %1 Punkte stehen schon")
+                           .arg(MaxPunkte)};
+    const QStringList texte = rest.split(u'|');
+    if (texte.size() != 3)
+        throw TAbbruch{QStringLiteral("Ein Punkt braucht drei Koordinaten, durch „|“ getrennt")};
+    for (const QString &text : texte)
+        pruefeKoordinate(text);
+    return PunktSchritt(texte[0], texte[1], texte[2]);
+}
+
+int punktnummer(const QString &text, const TZustand &z)
+{
+    bool alleZiffern = !text.isEmpty() && text.size() <= 9;
+    for (QChar c : text)
+        alleZiffern = alleZiffern && c >= u'0' && c <= u'9';
+    if (!alleZiffern)
+        throw TAbbruch{QStringLiteral("%1 ist keine Punktnummer").arg(zitat(text))};
+    const int nr = text.toInt();
+    if (nr < 1 || nr > z.Punkte)
+        throw TAbbruch{QStringLiteral("Einen Punkt %1 gibt es nicht: aufgelistet sind %2")
+                           .arg(nr)
+                           .arg(z.Punkte == 1 ? QStringLiteral("1 Punkt")
+                                              : QStringLiteral("%1 Punkte").arg(z.Punkte))};
+    return nr;
+}
+
+TSchritt paar(TSchritt::TArt art, const QString &befehl, const QString &rest, const TZustand &z)
+{
+    if (!z.Vektoren)
+        throw TAbbruch{QStringLiteral("„%1“ ist hier nicht möglich: Vektoren und Linien gibt es "
+                                      "erst, wenn mindestens 2 Punkte eingegeben und seit dem "
+                                      "letzten neuen Punkt gezeichnet sind")
+                           .arg(befehl)};
+    const QStringList nummern = rest.split(u' ');
+    if (nummern.size() != 2)
+        throw TAbbruch{QStringLiteral("„%1“ braucht zwei Punktnummern, durch ein Leerzeichen "
+                                      "getrennt")
+                           .arg(befehl)};
+    const int von = punktnummer(nummern[0], z);
+    return PaarSchritt(art, von, punktnummer(nummern[1], z));
+}
+
+// One step, checked against the state and carried into it.
+TSchritt schritt(const QString &zeile, TZustand &z)
+{
+    auto nach = [&zeile](const char *befehl) -> std::optional<QString> {
+        const QString kopf = QString::fromUtf8(befehl) + u' ';
+        if (zeile.startsWith(kopf))
+            return zeile.mid(kopf.size());
+        return std::nullopt;
+    };
+    if (zeile == QLatin1String("Punkte zeichnen")) {
+        if (!z.PunkteZeichnen)
+            throw TAbbruch{QStringLiteral("„Punkte zeichnen“ ist hier nicht möglich: seit dem "
+                                          "letzten Zeichnen kam kein Punkt hinzu")};
+        z.PunkteZeichnen = false;
+        z.Vektoren = z.Punkte >= 2;
+        return ZeichnenSchritt();
+    }
+    if (const auto rest = nach("Punkt")) {
+        TSchritt s = punkt(*rest, z);
+        ++z.Punkte;
+        z.PunkteZeichnen = true;
+        z.Vektoren = false;
+        return s;
+    }
+    if (const auto rest = nach("Vektor"))
+        return paar(TSchritt::Vektor, QStringLiteral("Vektor"), *rest, z);
+    if (const auto rest = nach("Linie"))
+        return paar(TSchritt::Linie, QStringLiteral("Linie"), *rest, z);
+    if (const auto rest = nach("Pfeil"))
+        return paar(TSchritt::Pfeil, QStringLiteral("Pfeil"), *rest, z);
+    throw TAbbruch{QStringLiteral("Unbekannter Befehl %1").arg(zitat(zeile.section(u' ', 0, 0)))};
+}
+
+bool nichtssagend(const QString &zeile)
+{
+    return zeile.trimmed().isEmpty() || zeile.startsWith(u'#');
+}
+
+} // namespace
+
+std::variant<TStunde, TLesefehler> StundeLesen(const QByteArray &bytes)
+{
+    if (bytes.size() > MaxStundenGroesse)
+        return TLesefehler{0, QStringLiteral("Die Datei ist größer als 1 MiB")};
+    QByteArrayView rest(bytes);
+    // Editors on Windows begin UTF-8 with a byte-order mark.
+    if (rest.startsWith("\xEF\xBB\xBF"))
+        rest = rest.sliced(3);
+
+    TStunde stunde;
+    TZustand zustand;
+    int nr = 0;
+    while (!rest.isEmpty()) {
+        ++nr;
+        const qsizetype ende = rest.indexOf('\n');
+        QByteArrayView roh = ende < 0 ? rest : rest.first(ende);
+        rest = ende < 0 ? QByteArrayView() : rest.sliced(ende + 1);
+        if (roh.endsWith('\r'))
+            roh.chop(1);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
+                                                     | QStringDecoder::Flag::ConvertInitialBom);
+        const QString zeile = utf8.decode(roh);
+        if (utf8.hasError())
+            return TLesefehler{nr, QStringLiteral("Die Zeile ist kein UTF-8-Text")};
+        if (nr == 1) {
+            if (zeile != QLatin1String(StundenKopf))
+                return TLesefehler{nr, QStringLiteral("Eine Tessomat-Stunde beginnt mit der "
+                                                      "Zeile „%1“")
+                                           .arg(QLatin1String(StundenKopf))};
+            continue;
+        }
+        if (nichtssagend(zeile))
+            continue;
+        try {
+            stunde << schritt(zeile, zustand);
+        } catch (const TAbbruch &abbruch) {
+            return TLesefehler{nr, abbruch.Text};
+        }
+    }
+    if (nr == 0)
+        return TLesefehler{1, QStringLiteral("Die Datei ist leer")};
+    return stunde;
+}
+
+QByteArray StundeSchreiben(const TStunde &stunde)
+{
+    QString text = QLatin1String(StundenKopf) + u'\n';
+    for (const TSchritt &s : stunde) {
+        switch (s.Art) {
+        case TSchritt::Punkt:
+            text += QStringLiteral("Punkt %1|%2|%3\n").arg(s.X, s.Y, s.Z);
+            break;
+        case TSchritt::PunkteZeichnen:
+            text += QStringLiteral("Punkte zeichnen\n");
+            break;
+        case TSchritt::Vektor:
+            text += QStringLiteral("Vektor %1 %2\n").arg(s.Von).arg(s.Nach);
+            break;
+        case TSchritt::Linie:
+            text += QStringLiteral("Linie %1 %2\n").arg(s.Von).arg(s.Nach);
+            break;
+        case TSchritt::Pfeil:
+            text += QStringLiteral("Pfeil %1 %2\n").arg(s.Von).arg(s.Nach);
+            break;
+        }
+    }
+    return text.toUtf8();
+}

@@ -1,0 +1,144 @@
+// The command line, run as a whole process: an export needs no display.
+
+#include "bildausgabe.h"
+#include "mTessomat.h"
+#include "platform/application.h"
+#include "stunde.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Lauf
+{
+    int code = -1;
+    QString aus, fehler;
+};
+
+// The program with no display at all: no X server, no Wayland, no platform chosen.
+Lauf starte(const QStringList &argumente)
+{
+    QProcess prozess;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        umgebung.remove(QLatin1String(name));
+    umgebung.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    prozess.setProcessEnvironment(umgebung);
+    prozess.start(QStringLiteral(TESSOMAT_PROGRAMM), argumente);
+    Lauf lauf;
+    if (!prozess.waitForFinished(60000))
+        return lauf;
+    lauf.code = prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1;
+    lauf.aus = QString::fromUtf8(prozess.readAllStandardOutput());
+    lauf.fehler = QString::fromUtf8(prozess.readAllStandardError());
+    return lauf;
+}
+
+} // namespace
+
+class TestBefehlszeile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exportWithoutDisplay_data();
+    void exportWithoutDisplay();
+    void exportRefused_data();
+    void exportRefused();
+    void helpAndVersionInGerman();
+
+private:
+    QString schreibe(const QString &name, const QByteArray &inhalt);
+    QTemporaryDir ordner;
+};
+
+QString TestBefehlszeile::schreibe(const QString &name, const QByteArray &inhalt)
+{
+    const QString pfad = ordner.filePath(name);
+    QFile file(pfad);
+    if (!file.open(QIODevice::WriteOnly) || file.write(inhalt) != inhalt.size())
+        return {};
+    return pfad;
+}
+
+const QByteArray kStunde = "Tessomat-Stunde 1\nPunkt 1|2|3\nPunkt 4|0|-2\nPunkt -3|5|0\n"
+                           "Punkte zeichnen\nVektor 1 2\nLinie 2 3\nPfeil 2 3\n";
+
+void TestBefehlszeile::exportWithoutDisplay_data()
+{
+    QTest::addColumn<QString>("bild");
+    QTest::addColumn<QByteArray>("anfang");
+    QTest::newRow("PNG") << "bild.png" << QByteArray("\x89PNG");
+    QTest::newRow("SVG") << "bild.svg" << QByteArray("<?xml");
+    QTest::newRow("PDF") << "bild.pdf" << QByteArray("%PDF");
+}
+
+void TestBefehlszeile::exportWithoutDisplay()
+{
+    QFETCH(QString, bild);
+    QFETCH(QByteArray, anfang);
+    const QString stunde = schreibe(QStringLiteral("stunde.tessomat"), kStunde);
+    const QString ziel = ordner.filePath(bild);
+    const Lauf lauf = starte({QStringLiteral("--export"), ziel, stunde});
+    QVERIFY2(lauf.code == 0, qPrintable(lauf.fehler));
+    QFile file(ziel);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith(anfang));
+    if (!bild.endsWith(QLatin1String(".png")))
+        return;
+    // The same picture as the window shows for the lesson.
+    TTessomat fenster;
+    StundeOeffnen(stunde);
+    QCOMPARE(QImage(ziel).convertToFormat(QImage::Format_RGB32),
+             BildPixel().convertToFormat(QImage::Format_RGB32));
+}
+
+void TestBefehlszeile::exportRefused_data()
+{
+    QTest::addColumn<QByteArray>("stunde");
+    QTest::addColumn<QString>("bild");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("schlechte Stunde")
+        << QByteArray("Tessomat-Stunde 1\nPunkt 1|1|1\nVektor 1 1\n") << "bild.png" << "Zeile 3: ";
+    QTest::newRow("Ziel nicht beschreibbar") << kStunde << "fehlt/bild.svg"
+                                             << "Dort lässt sich keine Datei anlegen";
+    QTest::newRow("unbekannte Endung") << kStunde << "bild.gif" << "Die Endung bestimmt die Art";
+}
+
+void TestBefehlszeile::exportRefused()
+{
+    QFETCH(QByteArray, stunde);
+    QFETCH(QString, bild);
+    QFETCH(QString, meldung);
+    QTemporaryDir leer;
+    const QString pfad = leer.filePath(QStringLiteral("falsch.tessomat"));
+    QFile file(pfad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(stunde);
+    file.close();
+    const QString ziel = leer.filePath(bild);
+    const Lauf lauf = starte({QStringLiteral("--export"), ziel, pfad});
+    QVERIFY(lauf.code > 0);
+    QVERIFY2(lauf.fehler.contains(meldung), qPrintable(lauf.fehler));
+    QVERIFY2(lauf.fehler.contains(bild.endsWith(QLatin1String(".png")) ? pfad : ziel),
+             qPrintable(lauf.fehler));
+    QVERIFY(!QFile::exists(ziel));
+    QCOMPARE(QDir(leer.path()).entryList(QDir::Files), QStringList{"falsch.tessomat"});
+}
+
+void TestBefehlszeile::helpAndVersionInGerman()
+{
+    const Lauf hilfe = starte({QStringLiteral("--help")});
+    QCOMPARE(hilfe.code, 0);
+    for (const char *teil : {"--export <BILD>", "[DATEI]", "Vektoren im dreidimensionalen Raum",
+                             "Optionen:", "Zeigt"})
+        QVERIFY2(hilfe.aus.contains(QString::fromUtf8(teil)), qPrintable(hilfe.aus));
+    const Lauf version = starte({QStringLiteral("--version")});
+    QCOMPARE(version.code, 0);
+    QCOMPARE(version.aus.trimmed(), QStringLiteral("tessomat 1.0"));
+}
+
+QTEST_MAIN(TestBefehlszeile)
+#include "tst_befehlszeile.moc"

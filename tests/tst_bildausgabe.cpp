@@ -1,0 +1,247 @@
+// The picture leaving the program: the bitmap as shown, the same picture as
+// SVG and PDF, the clipboard.
+
+#include "bildausgabe.h"
+#include "mTessomat.h"
+#include "mVektoren.h"
+#include "platform/application.h"
+#include "stunde.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr QSize kBild(737, 704);
+
+// Fourteen points, far and near, with vectors, lines and arrows; one point
+// lies off the picture, so that its arrow leaves it.
+TStunde volleStunde()
+{
+    TStunde s;
+    for (int k = 1; k <= MaxPunkte; ++k)
+        s << PunktSchritt(QString::number(k % 5 - 2), QString::number(k % 7 - 3),
+                          QString::number(k % 3));
+    s[13] = PunktSchritt(QStringLiteral("-40"), QStringLiteral("18"), QStringLiteral("18"));
+    s << ZeichnenSchritt();
+    for (int k = 1; k <= 10; ++k) {
+        s << PaarSchritt(TSchritt::Vektor, k, k + 4);
+        s << PaarSchritt(TSchritt::Linie, k + 1, 15 - k);
+    }
+    s << PaarSchritt(TSchritt::Pfeil, 10, 14);
+    return s;
+}
+
+// Pixels along an edge of the drawing: within two pixels of a change of
+// colour, where antialiasing blends and a slanted stroke's aliased steps lie.
+bool amRand(const QImage &bild, int x, int y)
+{
+    const QRgb mitte = bild.pixel(x, y);
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const int u = x + dx, v = y + dy;
+            if (u < 0 || v < 0 || u >= bild.width() || v >= bild.height())
+                continue;
+            if (bild.pixel(u, v) != mitte)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+class TestBildausgabe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void pngIsTheImageAsShown();
+    void svgMatchesThePicture();
+    void svgHoldsNothingOutsideThePicture();
+    void pdfIsAWorksheet_data();
+    void pdfIsAWorksheet();
+    void copyGivesBitmapAndSvg();
+    void unknownEndingOrFolderRefused_data();
+    void unknownEndingOrFolderRefused();
+
+private:
+    TTessomat *window = nullptr;
+    QTemporaryDir ordner;
+};
+
+void TestBildausgabe::init()
+{
+    KoordX = {};
+    KoordY = {};
+    KoordZ = {};
+    AuswahlVergessen();
+    window = new TTessomat;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    StundeAbspielen(volleStunde());
+}
+
+void TestBildausgabe::cleanup()
+{
+    delete window;
+    window = nullptr;
+}
+
+void TestBildausgabe::pngIsTheImageAsShown()
+{
+    const QString pfad = ordner.filePath(QStringLiteral("bild.png"));
+    BildExportieren(pfad);
+    const QImage gelesen(pfad);
+    const QImage gezeigt = window->ImKoordinatensystem->grab().toImage();
+    QCOMPARE(gelesen.size(), kBild);
+    QCOMPARE(gelesen.convertToFormat(QImage::Format_RGB32),
+             gezeigt.convertToFormat(QImage::Format_RGB32));
+}
+
+void TestBildausgabe::svgMatchesThePicture()
+{
+    const QString pfad = ordner.filePath(QStringLiteral("bild.svg"));
+    BildExportieren(pfad);
+    QSvgRenderer svg(pfad);
+    QVERIFY(svg.isValid());
+    QImage gerendert(kBild, QImage::Format_RGB32);
+    gerendert.fill(Qt::red); // shows anything the SVG leaves undrawn
+    {
+        QPainter p(&gerendert);
+        svg.render(&p, QRectF(QPointF(0, 0), kBild));
+    }
+    const QImage png = BildPixel().convertToFormat(QImage::Format_RGB32);
+    int verglichen = 0, abweichend = 0;
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x) {
+            if (amRand(png, x, y))
+                continue;
+            ++verglichen;
+            abweichend += gerendert.pixel(x, y) != png.pixel(x, y);
+        }
+    QVERIFY2(verglichen > png.width() * png.height() / 2, qPrintable(QString::number(verglichen)));
+    QVERIFY2(abweichend == 0, qPrintable(QStringLiteral("%1 von %2 Pixeln weichen ab")
+                                             .arg(abweichend)
+                                             .arg(verglichen)));
+}
+
+void TestBildausgabe::svgHoldsNothingOutsideThePicture()
+{
+    const QString svg = QString::fromUtf8(BildAlsSvg());
+    QVERIFY(svg.contains(QStringLiteral("viewBox=\"0 0 737 704\"")));
+    // Every coordinate of every line lies within a stroke's width of the picture.
+    static const QRegularExpression punkte(QStringLiteral("points=\"([^\"]*)\""));
+    int linien = 0;
+    for (const auto &treffer : punkte.globalMatch(svg)) {
+        ++linien;
+        const QStringList paare = treffer.captured(1).split(u' ', Qt::SkipEmptyParts);
+        for (const QString &paar : paare) {
+            const double x = paar.section(u',', 0, 0).toDouble();
+            const double y = paar.section(u',', 1, 1).toDouble();
+            QVERIFY2(x >= -4 && x <= kBild.width() + 4 && y >= -4 && y <= kBild.height() + 4,
+                     qPrintable(paar));
+        }
+    }
+    QVERIFY(linien > 200);
+    QVERIFY(svg.contains(QStringLiteral("Pfeil von Navy (-2|0|1) nach Silver (-40|18|18)")));
+}
+
+void TestBildausgabe::pdfIsAWorksheet_data()
+{
+    QTest::addColumn<bool>("drucker");
+    QTest::addColumn<int>("vektoren");
+    QTest::addColumn<int>("seiten");
+    QTest::newRow("Export") << false << 0 << 1;
+    QTest::newRow("Drucker") << true << 0 << 1;
+    // A long vector list goes on over a further page.
+    QTest::newRow("lange Liste") << false << 40 << 2;
+}
+
+void TestBildausgabe::pdfIsAWorksheet()
+{
+    QFETCH(bool, drucker);
+    QFETCH(int, vektoren);
+    QFETCH(int, seiten);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    TStunde stunde = volleStunde();
+    for (int k = 0; k < vektoren; ++k)
+        stunde << PaarSchritt(TSchritt::Vektor, k % 13 + 1, (k * 7) % 13 + 1);
+    StundeAbspielen(stunde);
+
+    const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
+    if (drucker) {
+        // The printed page is drawn as the exported one; a printer that
+        // writes PDF shows it.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pfad);
+        QPainter p(&printer);
+        ArbeitsblattZeichnen(p, printer);
+    } else {
+        BildExportieren(pfad);
+    }
+    QProcess prozess;
+    prozess.start(pdftotext, {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+    QVERIFY(prozess.waitForFinished(30000));
+    QCOMPARE(prozess.exitCode(), 0);
+    const QString text = QString::fromUtf8(prozess.readAllStandardOutput());
+    QCOMPARE(text.count(u'\f'), seiten);
+    const QString einfach = text.simplified();
+    for (const QListWidget *liste : {window->LiBoPunkte, window->LiBoVektoren})
+        for (int i = 0; i < liste->count(); ++i)
+            QVERIFY2(einfach.contains(liste->item(i)->text().simplified()),
+                     qPrintable(liste->item(i)->text()));
+}
+
+void TestBildausgabe::copyGivesBitmapAndSvg()
+{
+    QGuiApplication::clipboard()->clear();
+    BildKopieren();
+    const QMimeData *daten = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(daten);
+    QVERIFY(daten->hasImage());
+    QCOMPARE(qvariant_cast<QImage>(daten->imageData()).convertToFormat(QImage::Format_RGB32),
+             BildPixel().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(daten->hasFormat(QStringLiteral("image/svg+xml")));
+    QCOMPARE(daten->data(QStringLiteral("image/svg+xml")), BildAlsSvg());
+}
+
+void TestBildausgabe::unknownEndingOrFolderRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("Endung") << "bild.bmp" << "Die Endung bestimmt die Art";
+    QTest::newRow("kein Ordner") << "fehlt/bild.png" << "Dort lässt sich keine Datei anlegen";
+}
+
+void TestBildausgabe::unknownEndingOrFolderRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, grund);
+    const QString pfad = ordner.filePath(name);
+    QString meldung;
+    try {
+        BildExportieren(pfad);
+    } catch (const EAusgabefehler &e) {
+        meldung = QString::fromUtf8(e.what());
+    }
+    QVERIFY2(meldung.contains(grund) && meldung.contains(pfad), qPrintable(meldung));
+    QVERIFY(!QFile::exists(pfad));
+}
+
+QTEST_MAIN(TestBildausgabe)
+#include "tst_bildausgabe.moc"
