@@ -7,8 +7,8 @@
 #include "mVektoren.h"
 #include "vierzehnpunkte.h"
 #include "vollestunde.h"
-#include "bildausgabe.h"
-#include "stunde.h"
+#include "mBildausgabe.h"
+#include "mStunde.h"
 
 #include <QApplication>
 #include <QImage>

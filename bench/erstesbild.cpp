@@ -5,7 +5,7 @@
 // "bare" it shows an empty Qt window instead: the floor for any Qt Widgets
 // program on this machine.
 
-#include "befehlszeile.h"
+#include "mBefehlszeile.h"
 #include "mTessomat.h"
 #include "platform/application.h"
 

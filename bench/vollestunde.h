@@ -3,7 +3,7 @@
 // A full lesson: fourteen points, plotted, and twenty vectors between them.
 
 #include "mTessomat.h"
-#include "stundendatei.h"
+#include "mStundendatei.h"
 
 inline TStunde volleStunde()
 {

@@ -3,7 +3,7 @@
 // lesson that keeps every rule and reads back as the same steps once written.
 
 #include "mTessomat.h"
-#include "stundendatei.h"
+#include "mStundendatei.h"
 
 #include <QByteArray>
 

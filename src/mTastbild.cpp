@@ -675,7 +675,8 @@ bool TastbildSchreiben(const TTastbildInhalt &inhalt, const QString &pfad, QStri
         }
         p.end();
     }
-    if (datei.error() != QFileDevice::NoError)
+    // commit() alone would not notice if the last buffered bytes could not be written.
+    if (!datei.flush() || datei.error() != QFileDevice::NoError)
         return scheitern(datei.errorString());
     if (!datei.commit())
         return scheitern(datei.errorString());

@@ -1,12 +1,12 @@
 #include "mTessomat.h"
 
-#include "befehle.h"
+#include "mBefehle.h"
 #include "mHilfe.h"
 #include "mPunkte.h"
 #include "mVektoren.h"
 #include "platform/application.h"
 #include "platform/sysutils.h"
-#include "stunde.h"
+#include "mStunde.h"
 
 #include <QFrame>
 #include <QListWidget>

@@ -3,7 +3,7 @@
 #include "mTessomat.h"
 #include "platform/application.h"
 #include "platform/sysutils.h"
-#include "stunde.h"
+#include "mStunde.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "befehlszeile.h"
+#include "mBefehlszeile.h"
 #include "mTessomat.h"
 #include "platform/application.h"
-#include "stunde.h"
+#include "mStunde.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,12 +1,12 @@
 // The commands around the designed window: context menus, shortcuts, Qt's
 // own file dialogs, the print dialog, a dropped file.
 
-#include "bildausgabe.h"
+#include "mBildausgabe.h"
 #include "mTessomat.h"
 #include "mVektoren.h"
 #include "modal.h"
 #include "platform/application.h"
-#include "stunde.h"
+#include "mStunde.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -27,6 +27,7 @@ namespace {
 const QStringList kEintraege = {
     "Stunde öffnen …\tCtrl+O",      "Stunde speichern\tCtrl+S", "Stunde speichern unter …\tCtrl+Shift+S",
     "Bild kopieren\tCtrl+C",        "Bild exportieren …\tCtrl+E", "Drucken …\tCtrl+P",
+    "Tastbild exportieren …\tCtrl+T",
 };
 
 // Runs `action` on the popup menu as soon as one shows, then closes it.

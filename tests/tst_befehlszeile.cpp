@@ -1,9 +1,9 @@
 // The command line, run as a whole process: an export needs no display.
 
-#include "bildausgabe.h"
+#include "mBildausgabe.h"
 #include "mTessomat.h"
 #include "platform/application.h"
-#include "stunde.h"
+#include "mStunde.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -47,6 +47,7 @@ private slots:
     void exportWithoutDisplay();
     void exportRefused_data();
     void exportRefused();
+    void tactilePrintWithoutDisplay();
     void helpAndVersionInGerman();
 
 private:
@@ -128,11 +129,31 @@ void TestBefehlszeile::exportRefused()
     QCOMPARE(QDir(leer.path()).entryList(QDir::Files), QStringList{"falsch.tessomat"});
 }
 
+void TestBefehlszeile::tactilePrintWithoutDisplay()
+{
+    const QString stunde = schreibe(QStringLiteral("tast.tessomat"), kStunde);
+    const QString ziel = ordner.filePath(QStringLiteral("tastbild.pdf"));
+    const Lauf lauf = starte({QStringLiteral("--tastbild"), ziel, stunde});
+    QVERIFY2(lauf.code == 0, qPrintable(lauf.fehler));
+    // The teacher's ink print names the lesson's points.
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {ziel, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString gelesen = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(gelesen.contains(QStringLiteral("Red (1|2|3)")), qPrintable(gelesen));
+
+    const QString fehlt = ordner.filePath(QStringLiteral("fehlt/tastbild.pdf"));
+    const Lauf falsch = starte({QStringLiteral("--tastbild"), fehlt, stunde});
+    QVERIFY(falsch.code > 0);
+    QVERIFY2(falsch.fehler.contains(fehlt), qPrintable(falsch.fehler));
+    QVERIFY(!QFile::exists(fehlt));
+}
+
 void TestBefehlszeile::helpAndVersionInGerman()
 {
     const Lauf hilfe = starte({QStringLiteral("--help")});
     QCOMPARE(hilfe.code, 0);
-    for (const char *teil : {"--export <BILD>", "[DATEI]", "Vektoren im dreidimensionalen Raum",
+    for (const char *teil : {"--export <BILD>", "--tastbild <PDF>", "[DATEI]", "Vektoren im dreidimensionalen Raum",
                              "Optionen:", "Zeigt"})
         QVERIFY2(hilfe.aus.contains(QString::fromUtf8(teil)), qPrintable(hilfe.aus));
     const Lauf version = starte({QStringLiteral("--version")});

@@ -1,11 +1,11 @@
 // The picture leaving the program: the bitmap as shown, the same picture as
 // SVG and PDF, the clipboard.
 
-#include "bildausgabe.h"
+#include "mBildausgabe.h"
 #include "mTessomat.h"
 #include "mVektoren.h"
 #include "platform/application.h"
-#include "stunde.h"
+#include "mStunde.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -75,6 +75,7 @@ private slots:
     void copyGivesBitmapAndSvg();
     void unknownEndingOrFolderRefused_data();
     void unknownEndingOrFolderRefused();
+    void tactilePrintTakesTheLesson();
 
 private:
     TTessomat *window = nullptr;
@@ -241,6 +242,36 @@ void TestBildausgabe::unknownEndingOrFolderRefused()
     }
     QVERIFY2(meldung.contains(grund) && meldung.contains(pfad), qPrintable(meldung));
     QVERIFY(!QFile::exists(pfad));
+}
+
+void TestBildausgabe::tactilePrintTakesTheLesson()
+{
+    // A point typed after plotting is listed but not drawn; an arrow drawn
+    // again for a remembered pick adds no vector line.
+    StundeAbspielen({PunktSchritt("1", "2", "3"), PunktSchritt("4", "0", "-2"), ZeichnenSchritt(),
+                     PaarSchritt(TSchritt::Vektor, 1, 2), PaarSchritt(TSchritt::Linie, 2, 1),
+                     PaarSchritt(TSchritt::Pfeil, 1, 2), PunktSchritt("$A", "-1", "0")});
+    const TTastbildInhalt inhalt = TastbildInhalt();
+    QCOMPARE(inhalt.Punkte.size(), size_t(3));
+    const TTastbildPunkt &dritter = inhalt.Punkte[2];
+    QCOMPARE(dritter.Nr, 3);
+    QCOMPARE(dritter.X, 10);
+    QCOMPARE(dritter.Zeile, QStringLiteral("Yellow ($A|-1|0)"));
+    QVERIFY(inhalt.Punkte[0].Gezeichnet && inhalt.Punkte[1].Gezeichnet && !dritter.Gezeichnet);
+    QCOMPARE(inhalt.Vektoren.size(), size_t(1));
+    QCOMPARE(inhalt.Vektoren[0].Von, 1);
+    QCOMPARE(inhalt.Vektoren[0].Nach, 2);
+    QCOMPARE(inhalt.Vektoren[0].Komponenten, QStringLiteral("(3|-2|-5)"));
+    QCOMPARE(inhalt.Pfeile, (std::vector<std::pair<int, int>>{{1, 2}, {1, 2}}));
+    QCOMPARE(inhalt.Linien, (std::vector<std::pair<int, int>>{{2, 1}}));
+
+    const QString pfad = ordner.filePath(QStringLiteral("tastbild.pdf"));
+    TastbildExportieren(pfad);
+    QFile pdf(pfad);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(4) == "%PDF");
+    QVERIFY_THROWS_EXCEPTION(EAusgabefehler,
+                             TastbildExportieren(ordner.filePath(QStringLiteral("fehlt/t.pdf"))));
 }
 
 QTEST_MAIN(TestBildausgabe)

@@ -7,7 +7,7 @@
 #include "modal.h"
 #include "platform/application.h"
 #include "platform/edit.h"
-#include "stunde.h"
+#include "mStunde.h"
 
 #include <QCheckBox>
 #include <QListWidget>

@@ -9,6 +9,7 @@
 //   tessomat [DATEI]                 the window, with that lesson open
 //   tessomat --export BILD DATEI     the lesson's picture as PNG, SVG or PDF,
 //                                    without a window and without a display
+//   tessomat --tastbild PDF DATEI    the lesson's tactile print, the same way
 //   tessomat --help | --version
 
 // Whether the arguments ask for a run without a window (export, help,

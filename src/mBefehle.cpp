@@ -1,9 +1,9 @@
-#include "befehle.h"
+#include "mBefehle.h"
 
-#include "bildausgabe.h"
+#include "mBildausgabe.h"
 #include "mTessomat.h"
 #include "platform/application.h"
-#include "stunde.h"
+#include "mStunde.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -133,6 +133,8 @@ void BefehleEinrichten(TTessomat *fenster)
          QKeySequence(Qt::CTRL | Qt::Key_E), BildExportierenClick},
         {"AcDrucken", QStringLiteral("Drucken …"), QKeySequence(Qt::CTRL | Qt::Key_P),
          DruckenClick},
+        {"AcTastbildExportieren", QStringLiteral("Tastbild exportieren …"),
+         QKeySequence(Qt::CTRL | Qt::Key_T), TastbildExportierenClick},
     };
     QList<QAction *> aktionen;
     for (const TBefehl &b : befehle) {
@@ -211,4 +213,14 @@ void DruckenClick()
     if (!p.begin(&drucker))
         throw EAusgabefehler(QStringLiteral("Der Drucker lässt sich nicht ansprechen"));
     ArbeitsblattZeichnen(p, drucker);
+}
+
+void TastbildExportierenClick()
+{
+    const QString pfad = dateiWaehlen(QStringLiteral("Tastbild exportieren"),
+                                      QFileDialog::AcceptSave,
+                                      {QStringLiteral("Tastbild als PDF-Dokument (*.pdf)")},
+                                      {QStringLiteral("pdf")});
+    if (!pfad.isEmpty())
+        TastbildExportieren(pfad);
 }

@@ -1,4 +1,4 @@
-#include "stunde.h"
+#include "mStunde.h"
 
 #include "mTessomat.h"
 #include "mVektoren.h"

@@ -4,9 +4,10 @@ class TTessomat;
 
 // ---- Commands around the designed window -------------------------------------
 //
-// Opening and saving a lesson, copying, exporting and printing the picture:
-// shortcuts of the main window and entries of the context menu of the
-// coordinate image and of both lists, each entry showing its shortcut. A
+// Opening and saving a lesson; copying, exporting and printing the picture;
+// the tactile print: shortcuts of the main window and entries of the context
+// menu of the coordinate image and of both lists, each entry showing its
+// shortcut. A
 // lesson file dropped onto the window opens. The designed controls stay as
 // they are.
 
@@ -18,3 +19,4 @@ void StundeSpeichernUnterClick();
 void BildKopierenClick();
 void BildExportierenClick();
 void DruckenClick();
+void TastbildExportierenClick();

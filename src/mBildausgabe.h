@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QString>
 
+#include "mTastbild.h"
+
 #include <stdexcept>
 
 class QPainter;
@@ -44,3 +46,11 @@ void BildExportieren(const QString &pfad);
 
 // Puts the picture on the clipboard as a bitmap and as SVG.
 void BildKopieren();
+
+// The window's lesson as the tactile print takes it: the listed points and
+// which of them are plotted, the arrows and connecting lines drawn, and the
+// vector list.
+TTastbildInhalt TastbildInhalt();
+
+// Writes the tactile print of the window's lesson, wholly or not at all.
+void TastbildExportieren(const QString &pfad);

@@ -1,5 +1,6 @@
-#include "bildausgabe.h"
+#include "mBildausgabe.h"
 
+#include "mStunde.h"
 #include "mTessomat.h"
 
 #include <QApplication>
@@ -193,4 +194,47 @@ void BildKopieren()
     daten->setImageData(BildPixel());
     daten->setData(QStringLiteral("image/svg+xml"), BildAlsSvg());
     QGuiApplication::clipboard()->setMimeData(daten);
+}
+
+TTastbildInhalt TastbildInhalt()
+{
+    TTastbildInhalt inhalt;
+    int vektorzeile = 0;
+    for (const TSchritt &schritt : Protokoll()) {
+        switch (schritt.Art) {
+        case TSchritt::Punkt: {
+            const int k = int(inhalt.Punkte.size()) + 1;
+            inhalt.Punkte.push_back({k, KoordX[k], KoordY[k], KoordZ[k],
+                                     Tessomat->LiBoPunkte->item(k - 1)->text(), false});
+            break;
+        }
+        case TSchritt::PunkteZeichnen:
+            for (TTastbildPunkt &p : inhalt.Punkte)
+                p.Gezeichnet = true;
+            break;
+        case TSchritt::Vektor: {
+            // Each vector step put one line into the vector list; its
+            // components stand after the last "=", which no point text holds.
+            const QString zeile = Tessomat->LiBoVektoren->item(vektorzeile++)->text();
+            inhalt.Vektoren.push_back(
+                {schritt.Von, schritt.Nach, zeile.mid(zeile.lastIndexOf(u'=') + 1).trimmed()});
+            inhalt.Pfeile.emplace_back(schritt.Von, schritt.Nach);
+            break;
+        }
+        case TSchritt::Pfeil:
+            inhalt.Pfeile.emplace_back(schritt.Von, schritt.Nach);
+            break;
+        case TSchritt::Linie:
+            inhalt.Linien.emplace_back(schritt.Von, schritt.Nach);
+            break;
+        }
+    }
+    return inhalt;
+}
+
+void TastbildExportieren(const QString &pfad)
+{
+    QString fehler;
+    if (!TastbildSchreiben(TastbildInhalt(), pfad, &fehler))
+        throw EAusgabefehler(fehler);
 }

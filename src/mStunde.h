@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stundendatei.h"
+#include "mStundendatei.h"
 
 #include <QString>
 

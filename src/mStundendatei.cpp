@@ -1,4 +1,4 @@
-#include "stundendatei.h"
+#include "mStundendatei.h"
 
 #include "mPunkte.h"
 #include "mTessomat.h"

@@ -1,8 +1,8 @@
-#include "befehlszeile.h"
+#include "mBefehlszeile.h"
 
-#include "bildausgabe.h"
+#include "mBildausgabe.h"
 #include "mTessomat.h"
-#include "stunde.h"
+#include "mStunde.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -13,14 +13,15 @@
 namespace {
 
 const QString kExport = QStringLiteral("export");
+const QString kTastbild = QStringLiteral("tastbild");
 
-int exportieren(const QString &bild, const QString &stunde)
+int exportieren(const QString &bild, const QString &stunde, void (*schreiben)(const QString &))
 {
     // The window is made but never shown: the lesson plays on it as on screen.
     TTessomat fenster;
     try {
         StundeOeffnen(stunde);
-        BildExportieren(bild);
+        schreiben(bild);
     } catch (const std::exception &fehler) {
         std::fprintf(stderr, "%s\n", fehler.what());
         return 1;
@@ -36,8 +37,8 @@ bool OhneFenster(int argc, char *argv[])
         const char *a = argv[i];
         if (std::strcmp(a, "--") == 0)
             return false;
-        for (const char *option : {"--export", "--help", "--help-all", "--version", "-h", "-v",
-                                   "-?"}) {
+        for (const char *option : {"--export", "--tastbild", "--help", "--help-all", "--version",
+                                   "-h", "-v", "-?"}) {
             const std::size_t n = std::strlen(option);
             if (std::strncmp(a, option, n) == 0 && (a[n] == '\0' || a[n] == '='))
                 return true;
@@ -58,6 +59,10 @@ std::optional<int> Befehlszeile(QString &datei)
         QStringLiteral("Schreibt das Bild der Stunde DATEI nach BILD, ohne Fenster; die Endung "
                        "von BILD (.png, .svg oder .pdf) bestimmt die Art."),
         QStringLiteral("BILD")));
+    parser.addOption(QCommandLineOption(
+        kTastbild,
+        QStringLiteral("Schreibt das Tastbild der Stunde DATEI als PDF nach PDF, ohne Fenster."),
+        QStringLiteral("PDF")));
     parser.addPositionalArgument(QStringLiteral("DATEI"),
                                  QStringLiteral("Die Stunde (.tessomat), die geöffnet wird."),
                                  QStringLiteral("[DATEI]"));
@@ -70,13 +75,23 @@ std::optional<int> Befehlszeile(QString &datei)
         return 2;
     }
     datei = dateien.value(0);
-    if (!parser.isSet(kExport))
+    const bool bild = parser.isSet(kExport), tastbild = parser.isSet(kTastbild);
+    if (!bild && !tastbild)
         return std::nullopt;
-    if (datei.isEmpty()) {
+    if (bild && tastbild) {
         std::fprintf(stderr, "%s\n",
-                     qPrintable(QStringLiteral("Zu --export fehlt die Stunde: tessomat --export "
-                                               "BILD DATEI")));
+                     qPrintable(QStringLiteral("--export und --tastbild gehen nur einzeln.")));
         return 2;
     }
-    return exportieren(parser.value(kExport), datei);
+    if (datei.isEmpty()) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(bild ? QStringLiteral("Zu --export fehlt die Stunde: tessomat "
+                                                      "--export BILD DATEI")
+                                     : QStringLiteral("Zu --tastbild fehlt die Stunde: tessomat "
+                                                      "--tastbild PDF DATEI")));
+        return 2;
+    }
+    if (bild)
+        return exportieren(parser.value(kExport), datei, BildExportieren);
+    return exportieren(parser.value(kTastbild), datei, TastbildExportieren);
 }
