@@ -1,5 +1,6 @@
 #include "mVektoren.h"
 
+#include "mAnsage.h"
 #include "mTessomat.h"
 #include "platform/application.h"
 #include "platform/sysutils.h"
@@ -73,6 +74,35 @@ QString komponente(const TKoordinaten &Koord)
     return IntToStr(qint64(Koord[AuswahlNr2]) - qint64(Koord[AuswahlNr1]));
 }
 
+QString farbname(int k)
+{
+    return QString::fromUtf8(Farbtabelle[k].Name);
+}
+
+// A screen reader reads a box by its point in words and hears whether it
+// is picked; the caption stays the point's line.
+void kaestchenBenennen()
+{
+    for (int k = 1; k <= KaestchenAnzahl; ++k) {
+        QString name = farbname(k) + QStringLiteral(": ") + gesprocheneKoordinaten(k);
+        // A box of this dialog is picked only while it shows red.
+        const bool rot = Kaestchen[k] && Kaestchen[k]->property("Color").toUInt() == clRed;
+        if (rot && !Auswahl1.isEmpty() && k == AuswahlNr1)
+            name += QStringLiteral(", erster Punkt");
+        if (rot && !Auswahl2.isEmpty() && k == AuswahlNr2)
+            name += QStringLiteral(", zweiter Punkt");
+        if (Kaestchen[k] && Kaestchen[k]->accessibleName() != name)
+            Kaestchen[k]->setAccessibleName(name);
+    }
+}
+
+void ansageAuswahl(const QString &welcher, int k)
+{
+    ansagen(QStringLiteral("%1: %2, %3.").arg(welcher, farbname(k), gesprocheneKoordinaten(k)));
+}
+
+const QString kErstZweiPunkte = QStringLiteral("zuerst zwei Punkte auswählen.");
+
 QString vektorzeile()
 {
     return Auswahl1 + QStringLiteral(" --> ") + Auswahl2 + QStringLiteral("=   (")
@@ -110,8 +140,8 @@ void TForm2::erzeugeKomponenten()
         auto *label = new QLabel(text, this);
         label->setObjectName(QLatin1String(name));
         setFontHeight(label, -20);
-        // "1." in our font is wider than the designed box; the caption grows
-        // to the left, so it stays whole and clear of its edit.
+        // In the designed face "1." fits its box. Where a wider face stands in,
+        // the caption grows to the left, so it stays whole and clear of its edit.
         const int breite = std::max(geometrie.width(), label->sizeHint().width());
         label->setGeometry(geometrie.right() + 1 - breite, geometrie.top(), breite,
                            geometrie.height());
@@ -135,6 +165,9 @@ void TForm2::erzeugeKomponenten()
     Label2->setBuddy(Edit2);
     Edit1->setAccessibleName(QStringLiteral("Erster Punkt"));
     Edit2->setAccessibleName(QStringLiteral("Zweiter Punkt"));
+    // A screen reader names an edit by its label, so the labels carry the names too.
+    Label1->setAccessibleName(Edit1->accessibleName());
+    Label2->setAccessibleName(Edit2->accessibleName());
 
     setTabChain({BtOkay, BtEnde, Edit1, Edit2, BtVerbinden});
 
@@ -184,18 +217,24 @@ void TForm2::FormCreate()
         setzeFarbe(box, clBtnFace);
         connect(box, &QCheckBox::toggled, this, [this] { abfrageAnstossen(); });
     }
+    kaestchenBenennen();
 }
 
 void TForm2::Timer1Timer()
 {
-    if (Auswahl1.isEmpty() && nimmAngekreuzte(Auswahl1, AuswahlNr1))
+    if (Auswahl1.isEmpty() && nimmAngekreuzte(Auswahl1, AuswahlNr1)) {
         AuswahlVollstaendig = false;
+        ansageAuswahl(QStringLiteral("Erster Punkt"), AuswahlNr1);
+    }
     zeige(Edit1, Auswahl1);
     // Reads the edits: a text standing in the second edit holds the scan off.
     if (!Edit1->text().isEmpty() && Edit2->text().isEmpty()
-        && nimmAngekreuzte(Auswahl2, AuswahlNr2))
+        && nimmAngekreuzte(Auswahl2, AuswahlNr2)) {
         AuswahlVollstaendig = true;
+        ansageAuswahl(QStringLiteral("Zweiter Punkt"), AuswahlNr2);
+    }
     zeige(Edit2, Auswahl2);
+    kaestchenBenennen();
 }
 
 void TForm2::AuswahlZuruecksetzen()
@@ -206,6 +245,7 @@ void TForm2::AuswahlZuruecksetzen()
     Edit2->clear();
     for (int k = 1; k <= KaestchenAnzahl; ++k)
         setzeFarbe(Kaestchen[k], clBtnFace);
+    kaestchenBenennen();
     // Boxes ticked while both points stood are taken now.
     abfrageAnstossen();
 }
@@ -221,6 +261,7 @@ void TForm2::BtOkayClick()
 {
     if (!Auswahl2.isEmpty()) {
         Tessomat->LiBoVektoren->addItem(vektorzeile());
+        neuerEintrag(Tessomat->LiBoVektoren, gesprochenerVektor(AuswahlNr1, AuswahlNr2));
         AuswahlZuruecksetzen();
     }
     // The slot numbers outlive the texts, but only a whole pick names a vector.
@@ -230,6 +271,9 @@ void TForm2::BtOkayClick()
         canvas.Pen.Color = clFuchsia;
         zeichnePfeil(Tessomat->ImKoordinatensystem, Bildpunkt(AuswahlNr1), Bildpunkt(AuswahlNr2));
         BildbeschreibungPfeil(AuswahlNr1, AuswahlNr2);
+        ansagen(gesprochenerVektor(AuswahlNr1, AuswahlNr2) + QStringLiteral(", Pfeil gezeichnet."));
+    } else {
+        ansagen(QStringLiteral("Kein Pfeil gezeichnet: ") + kErstZweiPunkte);
     }
 }
 
@@ -243,6 +287,10 @@ void TForm2::BtVerbindenClick()
         canvas.MoveTo(Bildpunkt(AuswahlNr1).X, Bildpunkt(AuswahlNr1).Y);
         canvas.LineTo(Bildpunkt(AuswahlNr2).X, Bildpunkt(AuswahlNr2).Y);
         BildbeschreibungLinie(AuswahlNr1, AuswahlNr2);
+        ansagen(QStringLiteral("Linie von %1 nach %2 gezeichnet.")
+                    .arg(farbname(AuswahlNr1), farbname(AuswahlNr2)));
+    } else {
+        ansagen(QStringLiteral("Keine Linie gezeichnet: ") + kErstZweiPunkte);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -29,7 +30,22 @@ QString withFullStop(QString text)
     return text;
 }
 
+// Where Debian's fonts-wine puts its outline clone of "MS Sans Serif".
+const char *const kDesignSchrift = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+
 } // namespace
+
+QString Application::DesignFamily()
+{
+    static const QString family = [] {
+        if (!QFileInfo::exists(QLatin1String(kDesignSchrift)))
+            return QString();
+        const int id = QFontDatabase::addApplicationFont(QLatin1String(kDesignSchrift));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QString() : families.first();
+    }();
+    return family;
+}
 
 bool Application::Initialize()
 {
@@ -84,6 +100,8 @@ void setTabChain(std::initializer_list<QWidget *> widgets)
 void setFontHeight(QWidget *widget, int height)
 {
     QFont font = widget->font();
+    if (const QString family = Application::DesignFamily(); !family.isEmpty())
+        font.setFamily(family);
     if (height < 0) {
         font.setPixelSize(-height);
     } else if (height > 0) {

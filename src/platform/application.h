@@ -16,6 +16,10 @@ namespace Application {
 // exists; returns whether Qt's German translation was found.
 bool Initialize();
 
+// The face every window is designed in, registered at its first use; empty
+// where it is not installed, and the system's sans-serif serves instead.
+QString DesignFamily();
+
 // The title of the application's message boxes: the executable's file name up
 // to its first full stop, every letter after the first in lower case.
 QString Title();
@@ -48,5 +52,6 @@ void guarded(Handler &&handler)
 void setTabChain(std::initializer_list<QWidget *> widgets);
 
 // Font height in the program's terms: a negative value is the character height
-// in pixels, a positive value the height of the whole character cell.
+// in pixels, a positive value the height of the whole character cell. The face
+// is the designed one.
 void setFontHeight(QWidget *widget, int height);
