@@ -124,7 +124,7 @@ public:
 private:
     void vorlesen()
     {
-        if (!QAccessible::isActive() || !liste->hasFocus() || liste->currentRow() < 0)
+        if (!liste->hasFocus() || liste->currentRow() < 0)
             return;
         QAccessibleEvent event(liste, QAccessible::Focus);
         event.setChild(liste->currentRow());

@@ -6,6 +6,7 @@
 #include "platform/sysutils.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -292,6 +293,14 @@ void TForm2::BtVerbindenClick()
     } else {
         ansagen(QStringLiteral("Keine Linie gezeichnet: ") + kErstZweiPunkte);
     }
+}
+
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        QWidget::keyPressEvent(event);
+    else
+        QDialog::keyPressEvent(event);
 }
 
 // ---- Arrow -----------------------------------------------------------------------

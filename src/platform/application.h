@@ -17,7 +17,8 @@ namespace Application {
 bool Initialize();
 
 // The face every window is designed in, registered at its first use; empty
-// where it is not installed, and the system's sans-serif serves instead.
+// where it is not installed. It serves the heights it has (setFontHeight);
+// the system's sans-serif serves the others.
 QString DesignFamily();
 
 // The title of the application's message boxes: the executable's file name up
@@ -53,5 +54,5 @@ void setTabChain(std::initializer_list<QWidget *> widgets);
 
 // Font height in the program's terms: a negative value is the character height
 // in pixels, a positive value the height of the whole character cell. The face
-// is the designed one.
+// is the designed one where it has that height.
 void setFontHeight(QWidget *widget, int height);
