@@ -141,8 +141,9 @@ void TForm2::erzeugeKomponenten()
         auto *label = new QLabel(text, this);
         label->setObjectName(QLatin1String(name));
         setFontHeight(label, -20);
-        // In the designed face "1." fits its box. Where a wider face stands in,
-        // the caption grows to the left, so it stays whole and clear of its edit.
+        // At this height the system's sans-serif stands in for the designed
+        // face, and "1." is wider than the designed box: the caption grows to
+        // the left, so it stays whole and clear of its edit.
         const int breite = std::max(geometrie.width(), label->sizeHint().width());
         label->setGeometry(geometrie.right() + 1 - breite, geometrie.top(), breite,
                            geometrie.height());
