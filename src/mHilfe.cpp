@@ -60,6 +60,15 @@ const QStringList &hilfstext()
         QStringLiteral("Anfangszustand zurückversetzt."),
         QString(),
         QStringLiteral("Der Button \"Beenden\" beendet das Programm."),
+        QString(),
+        QStringLiteral("Mit der Tastatur: Die Tabulatortaste führt von Button "),
+        QStringLiteral("zu Button, Leertaste oder Eingabetaste klicken den "),
+        QStringLiteral("gewählten Button. Bei den Vektoren kreuzt die "),
+        QStringLiteral("Leertaste das gewählte Kästchen an. Nach den beiden "),
+        QStringLiteral("Listboxen folgt das Koordinatensystem: Die Pfeiltasten "),
+        QStringLiteral("nach oben und unten, Pos1 und Ende gehen der Reihe "),
+        QStringLiteral("nach durch alles, was eingezeichnet ist. Ein "),
+        QStringLiteral("Bildschirmleser sagt jedes Ergebnis sofort an."),
     };
     return zeilen;
 }
@@ -89,11 +98,15 @@ void THilfe::erzeugeKomponenten()
     MeHilfstext->setAccessibleName(QStringLiteral("Hilfetext"));
     MeHilfstext->setGeometry(0, 0, 289, 585);
     MeHilfstext->setReadOnly(true);
+    // Read-only, yet the caret walks the text line by line and word by word,
+    // as a screen reader reads along.
+    MeHilfstext->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     MeHilfstext->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // No scroll bars: the text below the field is reached with the caret or
+    // the wheel. A margin of two pixels lets the longest line fit the field.
     MeHilfstext->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The lines were laid out for a narrower font than ours; where they wrap
-    // the text outgrows its field, and a scroll bar keeps its end in reach.
-    MeHilfstext->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    MeHilfstext->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MeHilfstext->document()->setDocumentMargin(2);
     MeHilfstext->setPlainText(hilfstext().join(u'\n'));
 
     setTabOrder(BtEnde, MeHilfstext);

@@ -1,5 +1,6 @@
 #include "mPunkte.h"
 
+#include "mAnsage.h"
 #include "mTessomat.h"
 #include "platform/application.h"
 #include "platform/edit.h"
@@ -8,7 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
+
+#include <initializer_list>
 
 namespace {
 
@@ -45,6 +49,18 @@ QPushButton *knopf(QWidget *parent, const QString &text, QRect geometrie)
 void pruefe(TEdit *edit, const QString &text)
 {
     edit->setColor(StrToInt(text) <= MaxKoordinate ? clWhite : clRed);
+}
+
+// A red field says nothing to a screen reader: its name, value and limit are told.
+void ansageZuGross(std::initializer_list<TEdit *> felder)
+{
+    QStringList zuGross;
+    for (TEdit *edit : felder)
+        if (edit->Color() == clRed)
+            zuGross << QStringLiteral("%1 %2 ist zu groß, höchstens %3.")
+                           .arg(edit->accessibleName(), gesprochen(StrToInt(edit->text())))
+                           .arg(MaxKoordinate);
+    ansagen(zuGross.join(u' '));
 }
 
 } // namespace
@@ -86,6 +102,10 @@ void TPunkte::erzeugeKomponenten()
     EdX1->setAccessibleName(QStringLiteral("x-Koordinate"));
     EdY1->setAccessibleName(QStringLiteral("y-Koordinate"));
     EdZ1->setAccessibleName(QStringLiteral("z-Koordinate"));
+    // A screen reader names an edit by its label, so the labels carry the names too.
+    LbX1->setAccessibleName(EdX1->accessibleName());
+    LbY1->setAccessibleName(EdY1->accessibleName());
+    LbZ1->setAccessibleName(EdZ1->accessibleName());
 
     setTabChain({EdX1, EdY1, EdZ1, BtOkay, BtEnde});
     EdX1->setFocus();
@@ -118,6 +138,8 @@ void TPunkte::BtOkayClick()
         Tessomat->Timer1->start();
         Tessomat->BtPunkte->setEnabled(true);
         close();
+    } else {
+        ansageZuGross({EdX1, EdY1, EdZ1});
     }
 }
 

@@ -1,13 +1,17 @@
 #include "mStunde.h"
 
+#include "mAnsage.h"
 #include "mTessomat.h"
 #include "mVektoren.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -76,6 +80,7 @@ void StundeVergessen()
 
 void StundeAbspielen(const TStunde &stunde)
 {
+    const TStilleAnsage still;
     Tessomat->BtNeuClick();
     for (const TSchritt &s : stunde) {
         switch (s.Art) {
@@ -138,6 +143,15 @@ void StundeOeffnen(const QString &pfad)
     const TStunde stunde = StundeLaden(pfad);
     StundeAbspielen(stunde);
     dateiNennen(pfad);
+    // One word for the whole lesson instead of one for every step.
+    const int punkte = std::min(Tessomat->LiBoPunkte->count(), MaxPunkte);
+    const int vektoren = Tessomat->LiBoVektoren->count();
+    ansagen(QStringLiteral("Stunde %1 geöffnet: %2 %3, %4 %5.")
+                .arg(QFileInfo(pfad).fileName())
+                .arg(punkte)
+                .arg(punkte == 1 ? QStringLiteral("Punkt") : QStringLiteral("Punkte"))
+                .arg(vektoren)
+                .arg(vektoren == 1 ? QStringLiteral("Vektor") : QStringLiteral("Vektoren")));
 }
 
 void StundeSpeichern(const QString &pfad)

@@ -1,8 +1,10 @@
 #include "mTessomat.h"
 
+#include "mAnsage.h"
 #include "mBefehle.h"
 #include "mHilfe.h"
 #include "mPunkte.h"
+#include "mTastatur.h"
 #include "mVektoren.h"
 #include "platform/application.h"
 #include "platform/sysutils.h"
@@ -56,9 +58,13 @@ namespace {
 // Dots, lines and arrows drawn since the last "Neue Darstellung", in order.
 QStringList Gezeichnet;
 
-QString punktzeile(int k)
+const QString kKoordinatensystem = QStringLiteral(
+    "Koordinatensystem mit x-, y- und z-Achse: y nach rechts, z nach oben, x schräg nach "
+    "links unten.");
+
+QString farbname(int k)
 {
-    return Tessomat->LiBoPunkte->item(k - 1)->text();
+    return QString::fromUtf8(Farbtabelle[k].Name);
 }
 
 void eintragen(const QString &eintrag)
@@ -70,13 +76,13 @@ void eintragen(const QString &eintrag)
 // Qt tells the screen reader of every setting, so only a change is set.
 void beschreibungZeigen()
 {
-    QString text = QStringLiteral("Koordinatensystem mit x-, y- und z-Achse: y nach rechts, "
-                                  "z nach oben, x schräg nach links unten.");
+    QString text = kKoordinatensystem;
     if (Gezeichnet.isEmpty())
         text += QStringLiteral(" Noch nichts eingezeichnet.");
     else
         text += QStringLiteral(" Eingezeichnet: ") + Gezeichnet.join(QStringLiteral("; ")) + u'.';
     TImage *bild = Tessomat->ImKoordinatensystem;
+    bild->setFiguren(QStringList{kKoordinatensystem} + Gezeichnet);
     if (bild->accessibleDescription() != text)
         bild->setAccessibleDescription(text);
 }
@@ -92,19 +98,20 @@ void BildbeschreibungNeu()
 void BildbeschreibungPunkte(int anzahl)
 {
     for (int k = 1; k <= anzahl; ++k)
-        eintragen(QStringLiteral("Punkt ") + punktzeile(k));
+        eintragen(gesprochenerPunkt(k));
     beschreibungZeigen();
 }
 
 void BildbeschreibungLinie(int von, int nach)
 {
-    eintragen(QStringLiteral("Linie von %1 nach %2").arg(punktzeile(von), punktzeile(nach)));
+    eintragen(QStringLiteral("Linie von %1 nach %2").arg(farbname(von), farbname(nach)));
     beschreibungZeigen();
 }
 
 void BildbeschreibungPfeil(int von, int nach)
 {
-    eintragen(QStringLiteral("Pfeil von %1 nach %2").arg(punktzeile(von), punktzeile(nach)));
+    eintragen(QStringLiteral("Pfeil von %1 nach %2: %3")
+                  .arg(farbname(von), farbname(nach), gesprocheneKomponenten(von, nach)));
     beschreibungZeigen();
 }
 
@@ -150,6 +157,8 @@ QFrame *balken(QWidget *parent, QRect geometrie)
 TTessomat::TTessomat(QWidget *parent) : QWidget(parent)
 {
     Tessomat = this;
+    alsFenster(this);
+    tastaturEinrichten();
     setWindowTitle(QStringLiteral("Tessomat"));
     move(kFensterPosition);
     resize(kFensterGroesse);
@@ -176,6 +185,8 @@ void TTessomat::erzeugeKomponenten()
                        {744, 352, 273, 49}, -11);
     LiBoVektoren = liste(this, {744, 408, 273, 217});
     Panel2 = balken(this, {740, 632, 281, 9});
+    alsSchmuck(Panel1);
+    alsSchmuck(Panel2);
     BtNeu = knopf(this, QStringLiteral("Neue Darstellung"), {744, 648, 129, 49}, -11);
     BtEnde = knopf(this, QStringLiteral("Beenden"), {888, 648, 129, 49}, -11);
     Timer1 = new QTimer(this);
@@ -189,8 +200,13 @@ void TTessomat::erzeugeKomponenten()
     LiBoPunkte->setAccessibleName(QStringLiteral("Liste der Punkte"));
     LiBoVektoren->setAccessibleName(QStringLiteral("Liste der Vektoren"));
 
-    // The designed tab order: the commands first, then the lists, help last.
-    setTabChain({BtNP, BtPunkte, BtNeu, BtEnde, BtVektoren, LiBoPunkte, LiBoVektoren, BtHilfe});
+    // The designed tab order: the commands first, then the lists, help last;
+    // the picture, to be explored by keyboard, after the lists.
+    setTabChain({BtNP, BtPunkte, BtNeu, BtEnde, BtVektoren, LiBoPunkte, LiBoVektoren,
+                 ImKoordinatensystem, BtHilfe});
+    listeVorlesen(LiBoPunkte);
+    listeVorlesen(LiBoVektoren);
+    connect(ImKoordinatensystem, &TImage::figurGewaehlt, this, &ansagen);
     BtNP->setFocus();
 
     auto verbinde = [this](QPushButton *button, void (TTessomat::*handler)()) {
@@ -302,6 +318,7 @@ void TTessomat::BtNeuClick()
     BtPunkte->setEnabled(false);
     BtVektoren->setEnabled(false);
     AuswahlVergessen();
+    ansagen(QStringLiteral("Neue Darstellung: alle Punkte, Linien und Pfeile gelöscht."));
 }
 
 void TTessomat::BtEndeClick()
@@ -333,12 +350,17 @@ void TTessomat::Timer1Timer()
                             + EdZ1Versteckt->text() + u')');
         Protokollieren(PunktSchritt(EdX1Versteckt->text(), EdY1Versteckt->text(),
                                     EdZ1Versteckt->text()));
+        neuerEintrag(LiBoPunkte, gesprochenerPunkt(k));
+        QString ansage = gesprochenerPunkt(k) + QStringLiteral(" eingetragen.");
         NaechsterPunkt = k + 1;
         if (k == MaxPunkte) {
             setFontHeight(LiBoPunkte, 10);
             LiBoPunkte->addItem(QStringLiteral("---Ende---Keine weiteren Punkte möglich---"));
-            BtNP->setEnabled(false);
+            neuerEintrag(LiBoPunkte, QStringLiteral("Ende: keine weiteren Punkte möglich"));
+            ansage += QStringLiteral(" Ende: keine weiteren Punkte möglich.");
+            abschalten(BtNP, {BtPunkte, BtVektoren, BtHilfe});
         }
+        ansagen(ansage);
     }
     Timer1->stop();
 }
@@ -350,7 +372,8 @@ void TTessomat::BtPunkteClick()
     // Every listed point is drawn again from slot 1; the end line of a full
     // store is no point.
     const int n = LiBoPunkte->count();
-    for (int i = 1; i <= std::min(n, MaxPunkte); ++i) {
+    const int punkte = std::min(n, MaxPunkte);
+    for (int i = 1; i <= punkte; ++i) {
         TCanvas &canvas = ImKoordinatensystem->Canvas();
         canvas.Pen.Color = Farbtabelle[i].Farbe;
         canvas.Pen.Width = 3;
@@ -358,11 +381,13 @@ void TTessomat::BtPunkteClick()
         // The fill is whatever brush the last drawing left.
         canvas.Ellipse(p.X - 2, p.Y - 2, p.X + 2, p.Y + 2);
     }
-    BildbeschreibungPunkte(std::min(n, MaxPunkte));
+    BildbeschreibungPunkte(punkte);
     Protokollieren(ZeichnenSchritt());
     if (n >= 2)
         BtVektoren->setEnabled(true);
-    BtPunkte->setEnabled(false);
+    abschalten(BtPunkte, {BtVektoren, BtNP, BtHilfe});
+    ansagen(punkte == 1 ? QStringLiteral("1 Punkt eingezeichnet.")
+                        : QStringLiteral("%1 Punkte eingezeichnet.").arg(punkte));
 }
 
 // ---- Vectors -----------------------------------------------------------------

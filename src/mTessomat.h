@@ -51,8 +51,9 @@ TPoint Bildpunkt(int k);
 //
 // The coordinate image's accessible description tells a screen reader what
 // the picture shows: the coordinate system, then every dot, line and arrow
-// drawn since the last "Neue Darstellung", each point by its list line.
-// Something the picture shows already is not told twice.
+// drawn since the last "Neue Darstellung", each point by its colour name and
+// its coordinates in words. The same figures are the image's steps for the
+// keyboard. Something the picture shows already is not told twice.
 
 // Only the coordinate system.
 void BildbeschreibungNeu();

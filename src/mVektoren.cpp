@@ -1,11 +1,13 @@
 #include "mVektoren.h"
 
+#include "mAnsage.h"
 #include "mTessomat.h"
 #include "platform/application.h"
 #include "platform/sysutils.h"
 #include "mStunde.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -97,6 +99,35 @@ QString komponente(const TKoordinaten &Koord)
     return IntToStr(qint64(Koord[AuswahlNr2]) - qint64(Koord[AuswahlNr1]));
 }
 
+QString farbname(int k)
+{
+    return QString::fromUtf8(Farbtabelle[k].Name);
+}
+
+// A screen reader reads a box by its point in words and hears whether it
+// is picked; the caption stays the point's line.
+void kaestchenBenennen()
+{
+    for (int k = 1; k <= KaestchenAnzahl; ++k) {
+        QString name = farbname(k) + QStringLiteral(": ") + gesprocheneKoordinaten(k);
+        // A box of this dialog is picked only while it shows red.
+        const bool rot = Kaestchen[k] && Kaestchen[k]->property("Color").toUInt() == clRed;
+        if (rot && !Auswahl1.isEmpty() && k == AuswahlNr1)
+            name += QStringLiteral(", erster Punkt");
+        if (rot && !Auswahl2.isEmpty() && k == AuswahlNr2)
+            name += QStringLiteral(", zweiter Punkt");
+        if (Kaestchen[k] && Kaestchen[k]->accessibleName() != name)
+            Kaestchen[k]->setAccessibleName(name);
+    }
+}
+
+void ansageAuswahl(const QString &welcher, int k)
+{
+    ansagen(QStringLiteral("%1: %2, %3.").arg(welcher, farbname(k), gesprocheneKoordinaten(k)));
+}
+
+const QString kErstZweiPunkte = QStringLiteral("zuerst zwei Punkte auswählen.");
+
 QString vektorzeile()
 {
     return Auswahl1 + QStringLiteral(" --> ") + Auswahl2 + QStringLiteral("=   (")
@@ -134,8 +165,9 @@ void TForm2::erzeugeKomponenten()
         auto *label = new QLabel(text, this);
         label->setObjectName(QLatin1String(name));
         setFontHeight(label, -20);
-        // "1." in our font is wider than the designed box; the caption grows
-        // to the left, so it stays whole and clear of its edit.
+        // At this height the system's sans-serif stands in for the designed
+        // face, and "1." is wider than the designed box: the caption grows to
+        // the left, so it stays whole and clear of its edit.
         const int breite = std::max(geometrie.width(), label->sizeHint().width());
         label->setGeometry(geometrie.right() + 1 - breite, geometrie.top(), breite,
                            geometrie.height());
@@ -159,6 +191,9 @@ void TForm2::erzeugeKomponenten()
     Label2->setBuddy(Edit2);
     Edit1->setAccessibleName(QStringLiteral("Erster Punkt"));
     Edit2->setAccessibleName(QStringLiteral("Zweiter Punkt"));
+    // A screen reader names an edit by its label, so the labels carry the names too.
+    Label1->setAccessibleName(Edit1->accessibleName());
+    Label2->setAccessibleName(Edit2->accessibleName());
 
     setTabChain({BtOkay, BtEnde, Edit1, Edit2, BtVerbinden});
 
@@ -208,18 +243,24 @@ void TForm2::FormCreate()
         setzeFarbe(box, clBtnFace);
         connect(box, &QCheckBox::toggled, this, [this] { abfrageAnstossen(); });
     }
+    kaestchenBenennen();
 }
 
 void TForm2::Timer1Timer()
 {
-    if (Auswahl1.isEmpty() && nimmAngekreuzte(Auswahl1, AuswahlNr1))
+    if (Auswahl1.isEmpty() && nimmAngekreuzte(Auswahl1, AuswahlNr1)) {
         AuswahlVollstaendig = false;
+        ansageAuswahl(QStringLiteral("Erster Punkt"), AuswahlNr1);
+    }
     zeige(Edit1, Auswahl1);
     // Reads the edits: a text standing in the second edit holds the scan off.
     if (!Edit1->text().isEmpty() && Edit2->text().isEmpty()
-        && nimmAngekreuzte(Auswahl2, AuswahlNr2))
+        && nimmAngekreuzte(Auswahl2, AuswahlNr2)) {
         AuswahlVollstaendig = true;
+        ansageAuswahl(QStringLiteral("Zweiter Punkt"), AuswahlNr2);
+    }
     zeige(Edit2, Auswahl2);
+    kaestchenBenennen();
 }
 
 void TForm2::AuswahlZuruecksetzen()
@@ -230,6 +271,7 @@ void TForm2::AuswahlZuruecksetzen()
     Edit2->clear();
     for (int k = 1; k <= KaestchenAnzahl; ++k)
         setzeFarbe(Kaestchen[k], clBtnFace);
+    kaestchenBenennen();
     // Boxes ticked while both points stood are taken now.
     abfrageAnstossen();
 }
@@ -258,6 +300,7 @@ bool VektorDarstellen()
     const bool mitTexten = !Auswahl2.isEmpty();
     if (mitTexten) {
         Tessomat->LiBoVektoren->addItem(vektorzeile());
+        neuerEintrag(Tessomat->LiBoVektoren, gesprochenerVektor(AuswahlNr1, AuswahlNr2));
         Auswahl1.clear();
         Auswahl2.clear();
     }
@@ -270,6 +313,9 @@ bool VektorDarstellen()
         BildbeschreibungPfeil(AuswahlNr1, AuswahlNr2);
         Protokollieren(
             PaarSchritt(mitTexten ? TSchritt::Vektor : TSchritt::Pfeil, AuswahlNr1, AuswahlNr2));
+        ansagen(gesprochenerVektor(AuswahlNr1, AuswahlNr2) + QStringLiteral(", Pfeil gezeichnet."));
+    } else {
+        ansagen(QStringLiteral("Kein Pfeil gezeichnet: ") + kErstZweiPunkte);
     }
     return mitTexten;
 }
@@ -286,7 +332,19 @@ void PunkteVerbinden()
         canvas.LineTo(Bildpunkt(AuswahlNr2).X, Bildpunkt(AuswahlNr2).Y);
         BildbeschreibungLinie(AuswahlNr1, AuswahlNr2);
         Protokollieren(PaarSchritt(TSchritt::Linie, AuswahlNr1, AuswahlNr2));
+        ansagen(QStringLiteral("Linie von %1 nach %2 gezeichnet.")
+                    .arg(farbname(AuswahlNr1), farbname(AuswahlNr2)));
+    } else {
+        ansagen(QStringLiteral("Keine Linie gezeichnet: ") + kErstZweiPunkte);
     }
+}
+
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        QWidget::keyPressEvent(event);
+    else
+        QDialog::keyPressEvent(event);
 }
 
 // ---- Arrow -----------------------------------------------------------------------

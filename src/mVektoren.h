@@ -83,6 +83,10 @@ public:
     // back; slot numbers and ticks stay.
     void AuswahlZuruecksetzen();
 
+protected:
+    // Enter in an edit or on a box presses no button; Esc closes as before.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void erzeugeKomponenten();
     void abfrageAnstossen();

@@ -2,6 +2,7 @@
 // Qt hands it every accessibility event, as it would the desktop's bridge.
 #define QT_STATICPLUGIN
 
+#include "mAnsage.h"
 #include "mHilfe.h"
 #include "mPunkte.h"
 #include "mTessomat.h"
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtPlugin>
 #include <QtTest>
@@ -34,6 +36,10 @@ namespace {
 // Descriptions of the coordinate image as the screen reader would read them
 // when told of a change.
 QStringList gemeldet;
+// Notifications shown, as the screen reader would read them.
+QStringList angesagt;
+// What the screen reader is told has the focus, entries of lists included.
+QStringList fokussiert;
 
 class Bruecke : public QAccessibleBridge
 {
@@ -44,6 +50,12 @@ public:
         if (event->type() == QAccessible::DescriptionChanged && Tessomat
             && event->object() == Tessomat->ImKoordinatensystem)
             gemeldet << event->accessibleInterface()->text(QAccessible::Description);
+        QAccessibleInterface *zugang = event->accessibleInterface();
+        if (event->type() == QAccessible::ObjectShow && zugang
+            && zugang->role() == QAccessible::Notification)
+            angesagt << zugang->text(QAccessible::Name);
+        if (event->type() == QAccessible::Focus && zugang)
+            fokussiert << zugang->text(QAccessible::Name);
     }
 };
 
@@ -196,6 +208,15 @@ private slots:
     void descriptionFollowsRealUse();
     void descriptionEntries_data();
     void descriptionEntries();
+    void resultsAreToldAtOnce();
+    void tooLargeIsTold_data();
+    void tooLargeIsTold();
+    void fullStoreIsTold();
+    void pickedBoxesSaySo();
+    void listsReadTheirNewestEntry();
+    void pictureIsExploredByKeys_data();
+    void pictureIsExploredByKeys();
+    void focusNeverTouchesTheBitmap();
 
 private:
     TTessomat *window = nullptr;
@@ -211,6 +232,8 @@ void TestBarrierefrei::init()
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
     gemeldet.clear();
+    angesagt.clear();
+    fokussiert.clear();
 }
 
 void TestBarrierefrei::cleanup()
@@ -250,12 +273,25 @@ void TestBarrierefrei::mainWindowNames()
         QCOMPARE(zugang(e.widget)->role(), e.rolle);
     }
     QCOMPARE(name(window), QStringLiteral("Tessomat"));
+    QCOMPARE(zugang(window)->role(), QAccessible::Window);
     QCOMPARE(ohneNamen(window), QStringList());
-    // The picture and the black bars are no stops on the way through the window.
-    for (QWidget *w : {static_cast<QWidget *>(window->ImKoordinatensystem),
-                       static_cast<QWidget *>(window->Panel1),
-                       static_cast<QWidget *>(window->Panel2)})
+    // The black bars are decoration: no stops on the way through the window,
+    // and left out of what a screen reader reads.
+    QList<QObject *> kinder;
+    for (int i = 0; i < zugang(window)->childCount(); ++i)
+        kinder << zugang(window)->child(i)->object();
+    for (QWidget *w : {static_cast<QWidget *>(window->Panel1),
+                       static_cast<QWidget *>(window->Panel2)}) {
         QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!kinder.contains(w));
+        QCOMPARE(zugang(window)->indexOfChild(zugang(w)), -1);
+    }
+    for (QWidget *w : {static_cast<QWidget *>(window->ImKoordinatensystem),
+                       static_cast<QWidget *>(window->BtNP),
+                       static_cast<QWidget *>(window->LiBoVektoren)})
+        QCOMPARE(zugang(window)->child(zugang(window)->indexOfChild(zugang(w)))->object(), w);
+    // The picture is a stop: it is explored by keyboard.
+    QCOMPARE(window->ImKoordinatensystem->focusPolicy(), Qt::TabFocus);
     // The empty picture is described from the start.
     QCOMPARE(beschreibung(), beschreibung(QStringList()));
 }
@@ -273,6 +309,9 @@ void TestBarrierefrei::pointDialogNames()
             QCOMPARE(name(edit), erwartet);
             QCOMPARE(zugang(edit)->role(), QAccessible::EditableText);
             QCOMPARE(beschriftetDurch(edit), label);
+            // A screen reader names the edit by its label.
+            QCOMPARE(name(label), erwartet);
+            QCOMPARE(label->text().size(), 1);
         }
         QCOMPARE(name(dialog->BtOkay), QStringLiteral("Okay"));
         QCOMPARE(name(dialog->BtEnde), QStringLiteral("Abbrechen"));
@@ -290,8 +329,13 @@ void TestBarrierefrei::vectorDialogNames()
         QCOMPARE(name(form->Edit2), QStringLiteral("Zweiter Punkt"));
         QCOMPARE(beschriftetDurch(form->Edit1), form->Label1);
         QCOMPARE(beschriftetDurch(form->Edit2), form->Label2);
-        QCOMPARE(name(Kaestchen[1]), QStringLiteral("Red (1|2|3)"));
-        QCOMPARE(name(Kaestchen[2]), QStringLiteral("Lime (4|0|-2)"));
+        QCOMPARE(name(form->Label1), QStringLiteral("Erster Punkt"));
+        QCOMPARE(name(form->Label2), QStringLiteral("Zweiter Punkt"));
+        QCOMPARE(form->Label1->text(), QStringLiteral("1."));
+        // The boxes are read in words; their captions stay the point lines.
+        QCOMPARE(name(Kaestchen[1]), QStringLiteral("Red: x 1, y 2, z 3"));
+        QCOMPARE(name(Kaestchen[2]), QStringLiteral("Lime: x 4, y 0, z minus 2"));
+        QCOMPARE(Kaestchen[2]->text(), QStringLiteral("Lime (4|0|-2)"));
         QCOMPARE(zugang(Kaestchen[1])->role(), QAccessible::CheckBox);
         QCOMPARE(name(form->BtOkay), QStringLiteral("Vektoren darstellen/berechnen"));
         QCOMPARE(name(form->BtEnde), QStringLiteral("Fertig / Schließen"));
@@ -321,7 +365,7 @@ void TestBarrierefrei::descriptionFollowsRealUse()
     punktEingeben("+4", "0", "-2");
     QTest::mouseClick(window->BtPunkte, Qt::LeftButton);
     const QString punkte = kKoordinatensystem
-        + QStringLiteral(" Eingezeichnet: Punkt Red (1|2|3); Punkt Lime (+4|0|-2).");
+        + QStringLiteral(" Eingezeichnet: Punkt Red: x 1, y 2, z 3; Punkt Lime: x 4, y 0, z minus 2.");
     QCOMPARE(beschreibung(), punkte);
 
     imDialog<TForm2>(window->BtVektoren, [](TForm2 *form) {
@@ -331,9 +375,9 @@ void TestBarrierefrei::descriptionFollowsRealUse()
         QTest::mouseClick(form->BtOkay, Qt::LeftButton);
     });
     const QString gezeichnet = kKoordinatensystem
-        + QStringLiteral(" Eingezeichnet: Punkt Red (1|2|3); Punkt Lime (+4|0|-2); "
-                         "Linie von Red (1|2|3) nach Lime (+4|0|-2); "
-                         "Pfeil von Lime (+4|0|-2) nach Red (1|2|3).");
+        + QStringLiteral(" Eingezeichnet: Punkt Red: x 1, y 2, z 3; Punkt Lime: x 4, y 0, z minus 2; "
+                         "Linie von Red nach Lime; "
+                         "Pfeil von Lime nach Red: minus 3, 2, 5.");
     QCOMPARE(beschreibung(), gezeichnet);
 
     QTest::mouseClick(window->BtNeu, Qt::LeftButton);
@@ -342,8 +386,8 @@ void TestBarrierefrei::descriptionFollowsRealUse()
 
     // The screen reader hears of every change, once, and reads the new text.
     const QString mitLinie = kKoordinatensystem
-        + QStringLiteral(" Eingezeichnet: Punkt Red (1|2|3); Punkt Lime (+4|0|-2); "
-                         "Linie von Red (1|2|3) nach Lime (+4|0|-2).");
+        + QStringLiteral(" Eingezeichnet: Punkt Red: x 1, y 2, z 3; Punkt Lime: x 4, y 0, z minus 2; "
+                         "Linie von Red nach Lime.");
     QCOMPARE(gemeldet, (QStringList{punkte, mitLinie, gezeichnet, leer}));
 }
 
@@ -356,26 +400,22 @@ void TestBarrierefrei::descriptionEntries_data()
     // Actions: "P" plots the points, "+" adds a third point to the list,
     // "v12" picks 1 then 2 and connects, "o12" draws the arrow, "o" clicks
     // the vector command again with nothing picked.
-    const QString a = QStringLiteral("Red (1|2|3)"), b = QStringLiteral("Lime (4|0|-2)"),
-                  c = QStringLiteral("Yellow (0|0|0)");
-    QTest::newRow("dots plotted again are told once")
-        << "P P" << QStringList{"Punkt " + a, "Punkt " + b} << 1;
+    const QString a = QStringLiteral("Punkt Red: x 1, y 2, z 3"),
+                  b = QStringLiteral("Punkt Lime: x 4, y 0, z minus 2"),
+                  c = QStringLiteral("Punkt Yellow: x 0, y 0, z 0"),
+                  pfeilAB = QStringLiteral("Pfeil von Red nach Lime: 3, minus 2, minus 5"),
+                  pfeilBA = QStringLiteral("Pfeil von Lime nach Red: minus 3, 2, 5"),
+                  linie = QStringLiteral("Linie von Red nach Lime");
+    QTest::newRow("dots plotted again are told once") << "P P" << QStringList{a, b} << 1;
     QTest::newRow("plotting after a new point adds its dot")
-        << "P + P" << QStringList{"Punkt " + a, "Punkt " + b, "Punkt " + c} << 2;
+        << "P + P" << QStringList{a, b, c} << 2;
     QTest::newRow("arrow drawn again from the remembered points is told once")
-        << "P o12 o" << QStringList{"Punkt " + a, "Punkt " + b, "Pfeil von " + a + " nach " + b}
-        << 2;
+        << "P o12 o" << QStringList{a, b, pfeilAB} << 2;
     QTest::newRow("line and arrow between the same points, in drawing order")
-        << "P o12 v12"
-        << QStringList{"Punkt " + a, "Punkt " + b, "Pfeil von " + a + " nach " + b,
-                       "Linie von " + a + " nach " + b}
-        << 3;
-    QTest::newRow("arrow back is another arrow")
-        << "o12 o21"
-        << QStringList{"Pfeil von " + a + " nach " + b, "Pfeil von " + b + " nach " + a} << 2;
+        << "P o12 v12" << QStringList{a, b, pfeilAB, linie} << 3;
+    QTest::newRow("arrow back is another arrow") << "o12 o21" << QStringList{pfeilAB, pfeilBA} << 2;
     QTest::newRow("dots drawn over a line are not told again")
-        << "P v12 P"
-        << QStringList{"Punkt " + a, "Punkt " + b, "Linie von " + a + " nach " + b} << 2;
+        << "P v12 P" << QStringList{a, b, linie} << 2;
 }
 
 void TestBarrierefrei::descriptionEntries()
@@ -404,6 +444,217 @@ void TestBarrierefrei::descriptionEntries()
     QCOMPARE(beschreibung(), beschreibung(eingezeichnet));
     QCOMPARE(gemeldet.size(), meldungen);
     QCOMPARE(gemeldet.last(), beschreibung(eingezeichnet));
+}
+
+// A whole lesson by keyboard: every result is told, and the focus stays
+// where the user left it.
+void TestBarrierefrei::resultsAreToldAtOnce()
+{
+    punktEingeben("1", "2", "3");
+    punktEingeben("+4", "0", "-2");
+    window->BtPunkte->setFocus();
+    QTest::keyClick(window->BtPunkte, Qt::Key_Space);
+    imDialog<TForm2>(window->BtVektoren, [](TForm2 *form) {
+        QTest::mouseClick(form->BtOkay, Qt::LeftButton);
+        QTest::mouseClick(form->BtVerbinden, Qt::LeftButton);
+        waehle(form, 1, 2);
+        form->BtOkay->setFocus();
+        QTest::keyClick(form->BtOkay, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), form->BtOkay);
+        waehle(form, 2, 1);
+        QTest::mouseClick(form->BtVerbinden, Qt::LeftButton);
+    });
+    QTest::mouseClick(window->BtNeu, Qt::LeftButton);
+    QCOMPARE(angesagt,
+             (QStringList{
+                 "Punkt Red: x 1, y 2, z 3 eingetragen.",
+                 "Punkt Lime: x 4, y 0, z minus 2 eingetragen.",
+                 "2 Punkte eingezeichnet.",
+                 "Kein Pfeil gezeichnet: zuerst zwei Punkte auswählen.",
+                 "Keine Linie gezeichnet: zuerst zwei Punkte auswählen.",
+                 "Erster Punkt: Red, x 1, y 2, z 3.",
+                 "Zweiter Punkt: Lime, x 4, y 0, z minus 2.",
+                 "Vektor von Red nach Lime: 3, minus 2, minus 5, Pfeil gezeichnet.",
+                 "Erster Punkt: Lime, x 4, y 0, z minus 2.",
+                 "Zweiter Punkt: Red, x 1, y 2, z 3.",
+                 "Linie von Lime nach Red gezeichnet.",
+                 "Neue Darstellung: alle Punkte, Linien und Pfeile gelöscht.",
+             }));
+    QCOMPARE(letzteAnsage(), angesagt.last());
+}
+
+void TestBarrierefrei::tooLargeIsTold_data()
+{
+    QTest::addColumn<QStringList>("texte");
+    QTest::addColumn<QString>("ansage");
+    QTest::newRow("x") << QStringList{"19", "0", "0"}
+                       << "x-Koordinate 19 ist zu groß, höchstens 18.";
+    QTest::newRow("hexadecimal y, by its value")
+        << QStringList{"0", "$13", "0"} << "y-Koordinate 19 ist zu groß, höchstens 18.";
+    QTest::newRow("x and z")
+        << QStringList{"20", "18", "2147483647"}
+        << "x-Koordinate 20 ist zu groß, höchstens 18. z-Koordinate 2147483647 ist zu groß, "
+           "höchstens 18.";
+}
+
+void TestBarrierefrei::tooLargeIsTold()
+{
+    QFETCH(QStringList, texte);
+    QFETCH(QString, ansage);
+    bool offen = false;
+    imDialog<TPunkte>(window->BtNP, [&](TPunkte *dialog) {
+        const QList<TEdit *> felder = {dialog->EdX1, dialog->EdY1, dialog->EdZ1};
+        for (int i = 0; i < 3; ++i) {
+            felder[i]->selectAll();
+            QTest::keyClicks(felder[i], texte[i]);
+        }
+        QTest::mouseClick(dialog->BtOkay, Qt::LeftButton);
+        offen = dialog->isVisible();
+        // Told in the dialog, where the user is.
+        QVERIFY(dialog->findChild<QWidget *>(QStringLiteral("Ansage"))->isVisible());
+    });
+    QVERIFY(offen);
+    QCOMPARE(angesagt, QStringList{ansage});
+}
+
+void TestBarrierefrei::fullStoreIsTold()
+{
+    for (int i = 1; i <= MaxPunkte; ++i)
+        punktEingeben(QString::number(-i), "0", "0");
+    QCOMPARE(angesagt.size(), MaxPunkte);
+    QCOMPARE(angesagt.first(), QStringLiteral("Punkt Red: x minus 1, y 0, z 0 eingetragen."));
+    QCOMPARE(angesagt.last(), QStringLiteral("Punkt Silver: x minus 14, y 0, z 0 eingetragen. "
+                                             "Ende: keine weiteren Punkte möglich."));
+}
+
+void TestBarrierefrei::pickedBoxesSaySo()
+{
+    punkteEintragen({{1, 2, 3}, {4, 0, -2}, {0, 0, 0}});
+    window->BtVektoren->setEnabled(true);
+    QStringList erst, dann, danach;
+    auto namen = [] {
+        QStringList n;
+        for (int k = 1; k <= KaestchenAnzahl; ++k)
+            n << name(Kaestchen[k]);
+        return n;
+    };
+    imDialog<TForm2>(window->BtVektoren, [&](TForm2 *form) {
+        // Boxes 1 and 3 ticked at once: both turn red, box 3 is the point.
+        Kaestchen[1]->setChecked(true);
+        Kaestchen[3]->setChecked(true);
+        abfragenLassen(form);
+        erst = namen();
+        Kaestchen[2]->click();
+        abfragenLassen(form);
+        dann = namen();
+        QTest::mouseClick(form->BtVerbinden, Qt::LeftButton);
+        danach = namen();
+    });
+    const QString red = "Red: x 1, y 2, z 3", lime = "Lime: x 4, y 0, z minus 2",
+                  yellow = "Yellow: x 0, y 0, z 0";
+    QCOMPARE(erst, (QStringList{red, lime, yellow + ", erster Punkt"}));
+    QCOMPARE(dann, (QStringList{red, lime + ", zweiter Punkt", yellow + ", erster Punkt"}));
+    QCOMPARE(danach, (QStringList{red, lime, yellow}));
+}
+
+void TestBarrierefrei::listsReadTheirNewestEntry()
+{
+    for (int i = 1; i <= MaxPunkte; ++i)
+        punktEingeben(QString::number(i % 3), "1", "0");
+    QListWidget *punkte = window->LiBoPunkte;
+    // The newest entry is current, nothing is selected, the list has not scrolled.
+    QCOMPARE(punkte->currentRow(), MaxPunkte);
+    QVERIFY(punkte->selectedItems().isEmpty());
+    QCOMPARE(punkte->verticalScrollBar()->value(), 0);
+    QCOMPARE(punkte->item(MaxPunkte)->text(), QStringLiteral("---Ende---Keine weiteren Punkte möglich---"));
+
+    QTest::mouseClick(window->BtPunkte, Qt::LeftButton);
+    imDialog<TForm2>(window->BtVektoren, [](TForm2 *form) {
+        waehle(form, 1, 2);
+        QTest::mouseClick(form->BtOkay, Qt::LeftButton);
+    });
+    QCOMPARE(window->LiBoVektoren->currentRow(), 0);
+    QVERIFY(window->LiBoVektoren->selectedItems().isEmpty());
+
+    // Tab into each list: after the list itself its current entry is told, in words.
+    window->activateWindow();
+    QVERIFY(istAktiv(window));
+    fokussiert.clear();
+    window->BtVektoren->setFocus();
+    QTest::keyClick(window->BtVektoren, Qt::Key_Tab);
+    QTRY_COMPARE(fokussiert.value(fokussiert.size() - 1), QStringLiteral("Ende: keine weiteren Punkte möglich"));
+    QTest::keyClick(punkte, Qt::Key_Tab);
+    QTRY_COMPARE(fokussiert.value(fokussiert.size() - 1), QStringLiteral("Vektor von Red nach Lime: 1, 0, 0"));
+    QCOMPARE(fokussiert.count(QStringLiteral("Liste der Vektoren")), 1);
+    QCOMPARE(window->LiBoVektoren->item(0)->text(), QStringLiteral("Red (1|1|0) --> Lime (2|1|0)=   (1|0|0)"));
+}
+
+void TestBarrierefrei::pictureIsExploredByKeys_data()
+{
+    QTest::addColumn<QList<int>>("tasten");
+    QTest::addColumn<QStringList>("gelesen");
+    const QString system = "Koordinatensystem mit x-, y- und z-Achse: y nach rechts, z nach "
+                           "oben, x schräg nach links unten.";
+    const QString red = "Punkt Red: x 1, y 2, z 3", lime = "Punkt Lime: x 4, y 0, z minus 2",
+                  pfeil = "Pfeil von Red nach Lime: 3, minus 2, minus 5";
+    QTest::newRow("down through everything, and no further")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}
+        << QStringList{"1 von 4: " + system, "2 von 4: " + red, "3 von 4: " + lime,
+                       "4 von 4: " + pfeil, "4 von 4: " + pfeil};
+    QTest::newRow("end, up, home, up")
+        << QList<int>{Qt::Key_End, Qt::Key_Up, Qt::Key_Home, Qt::Key_Up}
+        << QStringList{"4 von 4: " + pfeil, "3 von 4: " + lime, "1 von 4: " + system,
+                       "1 von 4: " + system};
+    QTest::newRow("other keys read nothing") << QList<int>{Qt::Key_Left, Qt::Key_A} << QStringList{};
+}
+
+void TestBarrierefrei::pictureIsExploredByKeys()
+{
+    QFETCH(QList<int>, tasten);
+    QFETCH(QStringList, gelesen);
+    punkteEintragen({{1, 2, 3}, {4, 0, -2}});
+    window->BtPunkte->setEnabled(true);
+    QTest::mouseClick(window->BtPunkte, Qt::LeftButton);
+    imDialog<TForm2>(window->BtVektoren, [](TForm2 *form) {
+        waehle(form, 1, 2);
+        QTest::mouseClick(form->BtOkay, Qt::LeftButton);
+        QTest::mouseClick(form->BtEnde, Qt::LeftButton);
+    });
+    // The picture follows the lists in the keyboard order; its name and what
+    // it shows are read on the way in.
+    window->activateWindow();
+    QVERIFY(istAktiv(window));
+    window->LiBoVektoren->setFocus();
+    QTest::keyClick(window->LiBoVektoren, Qt::Key_Tab);
+    TImage *bild = window->ImKoordinatensystem;
+    QCOMPARE(QApplication::focusWidget(), bild);
+    QCOMPARE(zugang(bild)->text(QAccessible::Name), QStringLiteral("Koordinatensystem"));
+    QVERIFY(zugang(bild)->text(QAccessible::Description).endsWith(
+        QStringLiteral("Pfeil von Red nach Lime: 3, minus 2, minus 5.")));
+
+    angesagt.clear();
+    for (int taste : tasten)
+        QTest::keyClick(bild, Qt::Key(taste));
+    QCOMPARE(angesagt, gelesen);
+    // The keys stay with the picture.
+    QCOMPARE(QApplication::focusWidget(), bild);
+}
+
+// The focus frame is drawn over the shown picture, never into the bitmap,
+// and goes with the focus.
+void TestBarrierefrei::focusNeverTouchesTheBitmap()
+{
+    TImage *bild = window->ImKoordinatensystem;
+    const QImage bitmap = bild->Canvas().image();
+    const QImage ohneFokus = bild->grab().toImage();
+    bild->setFocus(Qt::TabFocusReason);
+    QVERIFY(bild->hasFocus());
+    QTest::keyClick(bild, Qt::Key_Down);
+    QVERIFY(bild->grab().toImage() != ohneFokus);
+    QCOMPARE(bild->Canvas().image(), bitmap);
+    window->BtNP->setFocus();
+    QCOMPARE(bild->grab().toImage(), ohneFokus);
+    QCOMPARE(bild->Canvas().image(), bitmap);
 }
 
 QTEST_MAIN(TestBarrierefrei)

@@ -110,9 +110,7 @@ void TestBefehle::contextMenuEverywhere_data()
 {
     QTest::addColumn<QString>("wo");
     QTest::addColumn<QString>("wie");
-    // The image takes no keyboard focus: the lists' menus serve the keyboard.
-    QTest::newRow("Bild Maus") << "Bild" << "Maus";
-    for (const char *wo : {"Punkte", "Vektoren"})
+    for (const char *wo : {"Bild", "Punkte", "Vektoren"})
         for (const char *wie : {"Maus", "Menütaste", "Umschalt+F10"})
             QTest::addRow("%s %s", wo, wie) << wo << wie;
 }

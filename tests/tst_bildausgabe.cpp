@@ -156,7 +156,8 @@ void TestBildausgabe::svgHoldsNothingOutsideThePicture()
         }
     }
     QVERIFY(linien > 200);
-    QVERIFY(svg.contains(QStringLiteral("Pfeil von Navy (-2|0|1) nach Silver (-40|18|18)")));
+    // The SVG carries the picture's description as a screen reader hears it.
+    QVERIFY(svg.contains(QStringLiteral("Pfeil von Navy nach Silver: minus 38, 18, 17")));
 }
 
 void TestBildausgabe::pdfIsAWorksheet_data()

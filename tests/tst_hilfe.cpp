@@ -1,13 +1,16 @@
 #include "mHilfe.h"
 #include "mTessomat.h"
+#include "platform/application.h"
 
 #include "modal.h"
 
+#include <QAccessible>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QtTest>
 
 namespace {
@@ -38,6 +41,8 @@ private slots:
     void textLines_data();
     void textLines();
     void textShape();
+    void linesFitTheField();
+    void caretWalksTheText();
     void typingChangesNothing();
     void eachOpeningStartsAtTop();
     void closing_data();
@@ -90,7 +95,7 @@ void TestHilfe::windowAsDesigned()
     QPoint position;
     QSize groesse;
     QRect knopfRect, textRect;
-    bool modal = false, nurLesen = false, umbruch = false, ohneBalken = false;
+    bool modal = false, nurLesen = false, umbruch = false, ohneBalken = false, rollbar = false;
     QWidget *eigner = nullptr;
     QList<int> schrift;
     imHilfe([&](THilfe *hilfe) {
@@ -104,10 +109,11 @@ void TestHilfe::windowAsDesigned()
         textRect = hilfe->MeHilfstext->geometry();
         nurLesen = hilfe->MeHilfstext->isReadOnly();
         umbruch = hilfe->MeHilfstext->lineWrapMode() == QPlainTextEdit::WidgetWidth;
-        // Never sideways; downward only when the text is taller than its field.
+        // No scroll bars, yet the text below the field is in reach.
         QScrollBar *senkrecht = hilfe->MeHilfstext->verticalScrollBar();
         ohneBalken = hilfe->MeHilfstext->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
-                     && senkrecht->isVisible() == (senkrecht->maximum() > 0);
+                     && !senkrecht->isVisible() && !hilfe->MeHilfstext->horizontalScrollBar()->isVisible();
+        rollbar = senkrecht->maximum() > 0;
         schrift = {hilfe->BtEnde->font().pixelSize(), hilfe->MeHilfstext->font().pixelSize()};
         fokus = fokusName();
         QWidget *w = hilfe->BtEnde->nextInFocusChain();
@@ -126,6 +132,7 @@ void TestHilfe::windowAsDesigned()
     QVERIFY(nurLesen);
     QVERIFY(umbruch);
     QVERIFY(ohneBalken);
+    QVERIFY(rollbar);
     QCOMPARE(schrift, (QList<int>{11, 11}));
     QCOMPARE(fokus, QStringLiteral("BtEnde"));
     QCOMPARE(naechster, QStringLiteral("MeHilfstext"));
@@ -167,8 +174,12 @@ void TestHilfe::textLines()
 
 void TestHilfe::textShape()
 {
-    const QStringList text = zeilen();
-    QCOMPARE(text.size(), 44);
+    QStringList text = zeilen();
+    // The designed 44 lines, then an empty line and the paragraph on the keyboard.
+    QVERIFY(text.size() > 46);
+    QCOMPARE(text[44], QString());
+    QVERIFY(text[45].startsWith(QStringLiteral("Mit der Tastatur: ")));
+    text = text.mid(0, 44);
     QList<int> mitBlank, leer;
     for (int i = 0; i < text.size(); ++i) {
         QVERIFY2(!text[i].startsWith(u' '), qPrintable(text[i]));
@@ -185,6 +196,61 @@ void TestHilfe::textShape()
     for (const char *fehler : {"zeichen\"", "brechnen", "gelben", "purpurfabener", "Desweitern",
                                "in dem \nEditfeldern"})
         QVERIFY2(!ganz.contains(QString::fromUtf8(fehler)), fehler);
+}
+
+// In the designed face every line fits the field as laid out: nothing wraps.
+void TestHilfe::linesFitTheField()
+{
+    if (Application::DesignFamily().isEmpty())
+        QSKIP("the designed face is not installed");
+    QStringList zuBreit;
+    QString familie;
+    imHilfe([&](THilfe *hilfe) {
+        QPlainTextEdit *memo = hilfe->MeHilfstext;
+        familie = memo->font().family();
+        const qreal platz = memo->viewport()->width() - 2 * memo->document()->documentMargin();
+        const QFontMetricsF metrik(memo->font());
+        for (const QString &zeile : memo->toPlainText().split(u'\n'))
+            if (metrik.horizontalAdvance(zeile.trimmed()) > platz)
+                zuBreit << zeile;
+    });
+    QCOMPARE(familie, Application::DesignFamily());
+    QCOMPARE(zuBreit, QStringList());
+}
+
+// Read-only, yet the caret walks line by line and word by word, and a screen
+// reader follows it.
+void TestHilfe::caretWalksTheText()
+{
+    QList<int> zeilen, spalten, gemeldet;
+    QString vorher, nachher;
+    imHilfe([&](THilfe *hilfe) {
+        QPlainTextEdit *memo = hilfe->MeHilfstext;
+        vorher = memo->toPlainText();
+        QTest::keyClick(hilfe->BtEnde, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), memo);
+        auto merke = [&] {
+            zeilen << memo->textCursor().blockNumber();
+            spalten << memo->textCursor().positionInBlock();
+            gemeldet << QAccessible::queryAccessibleInterface(memo)->textInterface()->cursorPosition();
+        };
+        merke();
+        QTest::keyClick(memo, Qt::Key_Down);
+        QTest::keyClick(memo, Qt::Key_Down);
+        merke();
+        QTest::keyClick(memo, Qt::Key_Right, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_Right, Qt::ControlModifier);
+        merke();
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+        merke();
+        nachher = memo->toPlainText();
+    });
+    const QStringList text = vorher.split(u'\n');
+    QCOMPARE(zeilen, (QList<int>{0, 2, 2, int(text.size()) - 1}));
+    // "Um mit dem": two words on, the caret stands before "dem".
+    QCOMPARE(spalten, (QList<int>{0, 0, 7, int(text.last().size())}));
+    QCOMPARE(gemeldet.last(), int(vorher.size()));
+    QCOMPARE(nachher, vorher);
 }
 
 void TestHilfe::typingChangesNothing()

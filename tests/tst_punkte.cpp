@@ -78,7 +78,7 @@ private slots:
     void okayTestsEachValue_data();
     void okayTestsEachValue();
     void coloursCarryOverUntilAccepted();
-    void enterAndEscPressNoButton();
+    void enterInEditsAndEscPressNoButton();
     void closingDisablesVectors_data();
     void closingDisablesVectors();
     void reopenedDialogIsFresh();
@@ -322,7 +322,7 @@ void TestPunkte::coloursCarryOverUntilAccepted()
     QCOMPARE(window->LiBoPunkte->item(0)->text(), QStringLiteral("Red (2|3|4)"));
 }
 
-void TestPunkte::enterAndEscPressNoButton()
+void TestPunkte::enterInEditsAndEscPressNoButton()
 {
     bool offen = false;
     TColor farbe = 0;
@@ -333,9 +333,8 @@ void TestPunkte::enterAndEscPressNoButton()
         QTest::keyClick(dialog->EdY1, Qt::Key_Enter);
         QTest::keyClick(dialog->EdZ1, Qt::Key_Escape);
         dialog->BtOkay->setFocus();
-        QTest::keyClick(dialog->BtOkay, Qt::Key_Return);
+        QTest::keyClick(dialog->BtOkay, Qt::Key_Escape);
         dialog->BtEnde->setFocus();
-        QTest::keyClick(dialog->BtEnde, Qt::Key_Return);
         QTest::keyClick(dialog->BtEnde, Qt::Key_Escape);
         offen = dialog->isVisible();
         farbe = dialog->EdX1->Color();

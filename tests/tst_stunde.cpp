@@ -1,6 +1,7 @@
 // Lesson files: read, played back, saved. A lesson opened from a file must
 // leave the window exactly as the same steps done by hand do.
 
+#include "mAnsage.h"
 #include "mPunkte.h"
 #include "mTessomat.h"
 #include "mVektoren.h"
@@ -297,6 +298,11 @@ void TestStunde::openedAsDoneByHand()
     vergleiche(ist, soll);
     QCOMPARE(ist.titel, soll.titel);
     QCOMPARE(StundenDatei(), pfad);
+    // A screen reader hears the lesson told once, not step by step.
+    const int punkte = std::min(window->LiBoPunkte->count(), MaxPunkte);
+    QVERIFY2(letzteAnsage().startsWith(
+                 QStringLiteral("Stunde stunde.tessomat geöffnet: %1 Punkt").arg(punkte)),
+             qPrintable(letzteAnsage()));
 
     // "Neue Darstellung" lets the file go.
     QTest::mouseClick(window->BtNeu, Qt::LeftButton);

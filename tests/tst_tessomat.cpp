@@ -110,17 +110,18 @@ void TestTessomat::startsWithDesignedWindow()
     QVERIFY(!window->Timer1->isActive());
     QCOMPARE(window->Timer1->interval(), 1);
 
-    // Keyboard order of the designed layout.
+    // Keyboard order of the designed layout, the picture after the lists.
     QList<QWidget *> order;
     QWidget *w = window->BtNP;
-    for (int i = 0; i < 8; ++i, w = w->nextInFocusChain()) {
+    for (int i = 0; i < 9; ++i, w = w->nextInFocusChain()) {
         while (w->focusPolicy() == Qt::NoFocus || !w->isVisible())
             w = w->nextInFocusChain();
         order << w;
     }
     const QList<QWidget *> expected = {window->BtNP, window->BtPunkte, window->BtNeu,
                                        window->BtEnde, window->BtVektoren, window->LiBoPunkte,
-                                       window->LiBoVektoren, window->BtHilfe};
+                                       window->LiBoVektoren, window->ImKoordinatensystem,
+                                       window->BtHilfe};
     QCOMPARE(order, expected);
 }
 

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -29,7 +32,22 @@ QString withFullStop(QString text)
     return text;
 }
 
+// Where Debian's fonts-wine puts its outline clone of "MS Sans Serif".
+const char *const kDesignSchrift = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+
 } // namespace
+
+QString Application::DesignFamily()
+{
+    static const QString family = [] {
+        if (!QFileInfo::exists(QLatin1String(kDesignSchrift)))
+            return QString();
+        const int id = QFontDatabase::addApplicationFont(QLatin1String(kDesignSchrift));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QString() : families.first();
+    }();
+    return family;
+}
 
 bool Application::Initialize()
 {
@@ -84,8 +102,19 @@ void setTabChain(std::initializer_list<QWidget *> widgets)
 void setFontHeight(QWidget *widget, int height)
 {
     QFont font = widget->font();
+    const QString design = Application::DesignFamily();
+    // A face a parent took for its own size is no guide for this one.
+    if (!design.isEmpty())
+        font.setFamily(QGuiApplication::font().family());
     if (height < 0) {
         font.setPixelSize(-height);
+        // The designed face comes as bitmaps, and Qt finds it in one size
+        // only: it is taken where it has the character height asked for;
+        // every other height keeps the system's sans-serif, which scales.
+        QFont designed = font;
+        designed.setFamily(design);
+        if (!design.isEmpty() && QFontMetrics(designed).ascent() == -height)
+            font = designed;
     } else if (height > 0) {
         // Scale the character height so that the whole cell fits the height.
         font.setPixelSize(100);

@@ -16,6 +16,11 @@ namespace Application {
 // exists; returns whether Qt's German translation was found.
 bool Initialize();
 
+// The face every window is designed in, registered at its first use; empty
+// where it is not installed. It serves the heights it has (setFontHeight);
+// the system's sans-serif serves the others.
+QString DesignFamily();
+
 // The title of the application's message boxes: the executable's file name up
 // to its first full stop, every letter after the first in lower case.
 QString Title();
@@ -48,5 +53,6 @@ void guarded(Handler &&handler)
 void setTabChain(std::initializer_list<QWidget *> widgets);
 
 // Font height in the program's terms: a negative value is the character height
-// in pixels, a positive value the height of the whole character cell.
+// in pixels, a positive value the height of the whole character cell. The face
+// is the designed one where it has that height.
 void setFontHeight(QWidget *widget, int height);

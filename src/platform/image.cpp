@@ -1,8 +1,12 @@
 #include "image.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +23,7 @@ QAccessibleInterface *accessibleImage(const QString &className, QObject *object)
 TImage::TImage(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::TabFocus);
     QAccessible::installFactory(accessibleImage);
 }
 
@@ -33,12 +38,68 @@ TCanvas &TImage::Canvas()
     return *canvas;
 }
 
+void TImage::setFiguren(const QStringList &neu)
+{
+    figuren = neu;
+    if (aktuell >= figuren.size())
+        aktuell = -1;
+}
+
+void TImage::gehe(int figur)
+{
+    if (figuren.isEmpty())
+        return;
+    aktuell = std::clamp(figur, 0, int(figuren.size()) - 1);
+    emit figurGewaehlt(QStringLiteral("%1 von %2: %3")
+                           .arg(aktuell + 1)
+                           .arg(figuren.size())
+                           .arg(figuren[aktuell]));
+}
+
+void TImage::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Down:
+        gehe(aktuell + 1);
+        break;
+    case Qt::Key_Up:
+        gehe(aktuell - 1);
+        break;
+    case Qt::Key_Home:
+        gehe(0);
+        break;
+    case Qt::Key_End:
+        gehe(int(figuren.size()) - 1);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+// The focus frame is drawn over the shown bitmap, never into it.
+void TImage::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TImage::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
+}
+
 void TImage::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    if (!canvas) {
+    if (!canvas)
         p.fillRect(event->rect(), palette().window());
-        return;
+    else
+        p.drawImage(QPoint(0, 0), canvas->image());
+    if (hasFocus()) {
+        // A thin frame along the edge, in the highlight colour, not filled.
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
-    p.drawImage(QPoint(0, 0), canvas->image());
 }

@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -9,6 +10,10 @@
 // A widget that shows a bitmap unscaled. The bitmap comes into being, white,
 // at the first use of Canvas(), with the widget's size at that moment and the
 // screen's pixel ratio, and keeps that size for the rest of the run.
+//
+// A keyboard user steps through the figures of the picture, one at a time:
+// Up and Down to the previous and the next, Home and End to the first and
+// the last. Each step reports the figure's text through figurGewaehlt.
 class TImage : public QWidget
 {
     Q_OBJECT
@@ -20,9 +25,26 @@ public:
     TCanvas &Canvas();
     bool hasCanvas() const { return canvas != nullptr; }
 
+    // The figures in drawing order. The step reached stays where it was as
+    // long as the picture still has it.
+    void setFiguren(const QStringList &figuren);
+    QStringList Figuren() const { return figuren; }
+    // The figure last stepped to, -1 before the first step.
+    int aktuelleFigur() const { return aktuell; }
+
+signals:
+    void figurGewaehlt(const QString &text);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void gehe(int figur);
+
     std::unique_ptr<TCanvas> canvas;
+    QStringList figuren;
+    int aktuell = -1;
 };
