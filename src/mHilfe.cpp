@@ -69,6 +69,12 @@ const QStringList &hilfstext()
         QStringLiteral("nach oben und unten, Pos1 und Ende gehen der Reihe "),
         QStringLiteral("nach durch alles, was eingezeichnet ist. Ein "),
         QStringLiteral("Bildschirmleser sagt jedes Ergebnis sofort an."),
+        QString(),
+        QStringLiteral("Stunden und Bilder: Ein Rechtsklick oder die Menütaste "),
+        QStringLiteral("im Koordinatensystem oder in einer Listbox zeigt die "),
+        QStringLiteral("Befehle. Strg+O öffnet, Strg+S speichert eine Stunde, "),
+        QStringLiteral("Strg+C kopiert das Bild, Strg+E exportiert es, Strg+P "),
+        QStringLiteral("druckt es, Strg+T schreibt es als Tastbild."),
     };
     return zeilen;
 }

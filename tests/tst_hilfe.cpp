@@ -175,10 +175,16 @@ void TestHilfe::textLines()
 void TestHilfe::textShape()
 {
     QStringList text = zeilen();
-    // The designed 44 lines, then an empty line and the paragraph on the keyboard.
+    // The designed 44 lines, then the paragraphs on the keyboard and on the
+    // commands around the window, each after an empty line.
     QVERIFY(text.size() > 46);
     QCOMPARE(text[44], QString());
     QVERIFY(text[45].startsWith(QStringLiteral("Mit der Tastatur: ")));
+    const qsizetype befehle = text.indexOf(QStringLiteral("Stunden und Bilder: Ein Rechtsklick oder die Menütaste "));
+    QVERIFY(befehle > 46);
+    QCOMPARE(text[befehle - 1], QString());
+    for (const char *taste : {"Strg+O", "Strg+S", "Strg+C", "Strg+E", "Strg+P", "Strg+T"})
+        QVERIFY2(text.mid(befehle).join(u' ').contains(QLatin1String(taste)), taste);
     text = text.mid(0, 44);
     QList<int> mitBlank, leer;
     for (int i = 0; i < text.size(); ++i) {
