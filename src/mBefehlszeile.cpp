@@ -33,16 +33,18 @@ int exportieren(const QString &bild, const QString &stunde, void (*schreiben)(co
 
 bool OhneFenster(int argc, char *argv[])
 {
+    // Every long option either runs without a window or is refused before one
+    // would show. Qt's own single-dash options (-style, -platform, ...) are
+    // the window's business and are left to it.
     for (int i = 1; i < argc; ++i) {
         const char *a = argv[i];
         if (std::strcmp(a, "--") == 0)
             return false;
-        for (const char *option : {"--export", "--tastbild", "--help", "--help-all", "--version",
-                                   "-h", "-v", "-?"}) {
-            const std::size_t n = std::strlen(option);
-            if (std::strncmp(a, option, n) == 0 && (a[n] == '\0' || a[n] == '='))
+        if (std::strncmp(a, "--", 2) == 0)
+            return true;
+        for (const char *kurz : {"-h", "-v", "-?"})
+            if (std::strcmp(a, kurz) == 0)
                 return true;
-        }
     }
     return false;
 }

@@ -13,7 +13,7 @@
 //   tessomat --help | --version
 
 // Whether the arguments ask for a run without a window (export, help,
-// version). Asked before the application exists, so that such a run can do
+// version, a wrong option). Asked before the application exists, so that such a run can do
 // without a display.
 bool OhneFenster(int argc, char *argv[]);
 

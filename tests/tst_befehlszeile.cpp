@@ -156,6 +156,10 @@ void TestBefehlszeile::helpAndVersionInGerman()
     for (const char *teil : {"--export <BILD>", "--tastbild <PDF>", "[DATEI]", "Vektoren im dreidimensionalen Raum",
                              "Optionen:", "Zeigt"})
         QVERIFY2(hilfe.aus.contains(QString::fromUtf8(teil)), qPrintable(hilfe.aus));
+    // A wrong option is told, in German, also with no display.
+    const Lauf falsch = starte({QStringLiteral("--bla")});
+    QCOMPARE(falsch.code, 1);
+    QVERIFY2(falsch.fehler.contains(QStringLiteral("Unbekannte Option")), qPrintable(falsch.fehler));
     const Lauf version = starte({QStringLiteral("--version")});
     QCOMPARE(version.code, 0);
     QCOMPARE(version.aus.trimmed(), QStringLiteral("tessomat 1.0"));
