@@ -5,6 +5,7 @@
 // the queued call finds the dialog once it is showing.
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -30,6 +31,32 @@ inline void whenModal(std::function<void(QWidget *)> action, int timeoutMs = 500
         }
     });
     timer->start();
+}
+
+// Keys and focus need the window to be the active one. A dialog counts as
+// active for QWindow while its owner is, so ask the application.
+inline bool istAktiv(QWidget *fenster)
+{
+    return QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster; });
+}
+
+// Opens the dialog the button opens, runs `action` on it once it is the
+// active window and closes it if it is still open then; returns whether the
+// action ran.
+template <typename Dialog>
+bool imDialog(QPushButton *knopf, const std::function<void(Dialog *)> &action)
+{
+    bool gesehen = false;
+    whenModal([&](QWidget *modal) {
+        if (auto *dialog = qobject_cast<Dialog *>(modal); dialog && istAktiv(dialog)) {
+            gesehen = true;
+            action(dialog);
+        }
+        if (modal->isVisible())
+            modal->close();
+    });
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    return gesehen;
 }
 
 template <typename T>

@@ -120,28 +120,6 @@ QWidget *beschriftetDurch(QWidget *edit)
     return qobject_cast<QWidget *>(relationen.first().first->object());
 }
 
-bool istAktiv(QWidget *fenster)
-{
-    return QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster; });
-}
-
-// Opens the dialog the button opens, runs `action` on it and closes it if it
-// is still open then.
-template <typename Dialog>
-void imDialog(QPushButton *knopf, const std::function<void(Dialog *)> &action)
-{
-    bool gesehen = false;
-    whenModal([&](QWidget *modal) {
-        if (auto *dialog = qobject_cast<Dialog *>(modal); dialog && istAktiv(dialog)) {
-            gesehen = true;
-            action(dialog);
-        }
-        if (modal->isVisible())
-            modal->close();
-    });
-    QTest::mouseClick(knopf, Qt::LeftButton);
-    QVERIFY(gesehen);
-}
 
 // Lets the vector dialog's polling steps run.
 void abfragenLassen(TForm2 *form)
@@ -161,7 +139,7 @@ void waehle(TForm2 *form, int erster, int zweiter)
 // Types one point into the point dialog and lets the main window commit it.
 void punktEingeben(const QString &x, const QString &y, const QString &z)
 {
-    imDialog<TPunkte>(Tessomat->BtNP, [&](TPunkte *dialog) {
+    QVERIFY(imDialog<TPunkte>(Tessomat->BtNP, [&](TPunkte *dialog) {
         const QList<std::pair<TEdit *, QString>> felder = {
             {dialog->EdX1, x}, {dialog->EdY1, y}, {dialog->EdZ1, z}};
         for (const auto &[edit, text] : felder) {
@@ -169,7 +147,7 @@ void punktEingeben(const QString &x, const QString &y, const QString &z)
             QTest::keyClicks(edit, text);
         }
         QTest::mouseClick(dialog->BtOkay, Qt::LeftButton);
-    });
+    }));
     QVERIFY(QTest::qWaitFor([] { return !Tessomat->Timer1->isActive(); }));
 }
 
@@ -298,7 +276,7 @@ void TestBarrierefrei::mainWindowNames()
 
 void TestBarrierefrei::pointDialogNames()
 {
-    imDialog<TPunkte>(window->BtNP, [](TPunkte *dialog) {
+    QVERIFY(imDialog<TPunkte>(window->BtNP, [](TPunkte *dialog) {
         QCOMPARE(name(dialog), QStringLiteral("Punkte"));
         const QList<std::tuple<TEdit *, QLabel *, QString>> felder = {
             {dialog->EdX1, dialog->LbX1, "x-Koordinate"},
@@ -316,14 +294,14 @@ void TestBarrierefrei::pointDialogNames()
         QCOMPARE(name(dialog->BtOkay), QStringLiteral("Okay"));
         QCOMPARE(name(dialog->BtEnde), QStringLiteral("Abbrechen"));
         QCOMPARE(ohneNamen(dialog), QStringList());
-    });
+    }));
 }
 
 void TestBarrierefrei::vectorDialogNames()
 {
     punkteEintragen({{1, 2, 3}, {4, 0, -2}});
     window->BtVektoren->setEnabled(true);
-    imDialog<TForm2>(window->BtVektoren, [](TForm2 *form) {
+    QVERIFY(imDialog<TForm2>(window->BtVektoren, [](TForm2 *form) {
         QCOMPARE(name(form), QStringLiteral("Vektoren"));
         QCOMPARE(name(form->Edit1), QStringLiteral("Erster Punkt"));
         QCOMPARE(name(form->Edit2), QStringLiteral("Zweiter Punkt"));
@@ -341,12 +319,12 @@ void TestBarrierefrei::vectorDialogNames()
         QCOMPARE(name(form->BtEnde), QStringLiteral("Fertig / Schließen"));
         QCOMPARE(name(form->BtVerbinden), QStringLiteral("Punkte verbinden"));
         QCOMPARE(ohneNamen(form), QStringList());
-    });
+    }));
 }
 
 void TestBarrierefrei::helpWindowNames()
 {
-    imDialog<THilfe>(window->BtHilfe, [](THilfe *hilfe) {
+    QVERIFY(imDialog<THilfe>(window->BtHilfe, [](THilfe *hilfe) {
         QCOMPARE(name(hilfe), QStringLiteral("Hilfe"));
         QCOMPARE(name(hilfe->MeHilfstext), QStringLiteral("Hilfetext"));
         QVERIFY(zugang(hilfe->MeHilfstext)->state().readOnly);
@@ -356,7 +334,7 @@ void TestBarrierefrei::helpWindowNames()
                     .startsWith(QStringLiteral("Hilfe / Anleitung zum Programm")));
         QCOMPARE(name(hilfe->BtEnde), QStringLiteral("Schließen"));
         QCOMPARE(ohneNamen(hilfe), QStringList());
-    });
+    }));
 }
 
 void TestBarrierefrei::descriptionFollowsRealUse()
@@ -368,12 +346,12 @@ void TestBarrierefrei::descriptionFollowsRealUse()
         + QStringLiteral(" Eingezeichnet: Punkt Red: x 1, y 2, z 3; Punkt Lime: x 4, y 0, z minus 2.");
     QCOMPARE(beschreibung(), punkte);
 
-    imDialog<TForm2>(window->BtVektoren, [](TForm2 *form) {
+    QVERIFY(imDialog<TForm2>(window->BtVektoren, [](TForm2 *form) {
         waehle(form, 1, 2);
         QTest::mouseClick(form->BtVerbinden, Qt::LeftButton);
         waehle(form, 2, 1);
         QTest::mouseClick(form->BtOkay, Qt::LeftButton);
-    });
+    }));
     const QString gezeichnet = kKoordinatensystem
         + QStringLiteral(" Eingezeichnet: Punkt Red: x 1, y 2, z 3; Punkt Lime: x 4, y 0, z minus 2; "
                          "Linie von Red nach Lime; "
@@ -433,12 +411,12 @@ void TestBarrierefrei::descriptionEntries()
             punkteEintragen({{1, 2, 3}, {4, 0, -2}, {0, 0, 0}});
         } else {
             window->BtVektoren->setEnabled(true);
-            imDialog<TForm2>(window->BtVektoren, [&aktion](TForm2 *form) {
+            QVERIFY(imDialog<TForm2>(window->BtVektoren, [&aktion](TForm2 *form) {
                 if (aktion.size() == 3)
                     waehle(form, aktion.mid(1, 1).toInt(), aktion.mid(2, 1).toInt());
                 QTest::mouseClick(aktion.startsWith(u'v') ? form->BtVerbinden : form->BtOkay,
                                   Qt::LeftButton);
-            });
+            }));
         }
     }
     QCOMPARE(beschreibung(), beschreibung(eingezeichnet));
@@ -454,7 +432,7 @@ void TestBarrierefrei::resultsAreToldAtOnce()
     punktEingeben("+4", "0", "-2");
     window->BtPunkte->setFocus();
     QTest::keyClick(window->BtPunkte, Qt::Key_Space);
-    imDialog<TForm2>(window->BtVektoren, [](TForm2 *form) {
+    QVERIFY(imDialog<TForm2>(window->BtVektoren, [](TForm2 *form) {
         QTest::mouseClick(form->BtOkay, Qt::LeftButton);
         QTest::mouseClick(form->BtVerbinden, Qt::LeftButton);
         waehle(form, 1, 2);
@@ -463,7 +441,7 @@ void TestBarrierefrei::resultsAreToldAtOnce()
         QCOMPARE(QApplication::focusWidget(), form->BtOkay);
         waehle(form, 2, 1);
         QTest::mouseClick(form->BtVerbinden, Qt::LeftButton);
-    });
+    }));
     QTest::mouseClick(window->BtNeu, Qt::LeftButton);
     QCOMPARE(angesagt,
              (QStringList{
@@ -502,7 +480,7 @@ void TestBarrierefrei::tooLargeIsTold()
     QFETCH(QStringList, texte);
     QFETCH(QString, ansage);
     bool offen = false;
-    imDialog<TPunkte>(window->BtNP, [&](TPunkte *dialog) {
+    QVERIFY(imDialog<TPunkte>(window->BtNP, [&](TPunkte *dialog) {
         const QList<TEdit *> felder = {dialog->EdX1, dialog->EdY1, dialog->EdZ1};
         for (int i = 0; i < 3; ++i) {
             felder[i]->selectAll();
@@ -512,7 +490,7 @@ void TestBarrierefrei::tooLargeIsTold()
         offen = dialog->isVisible();
         // Told in the dialog, where the user is.
         QVERIFY(dialog->findChild<QWidget *>(QStringLiteral("Ansage"))->isVisible());
-    });
+    }));
     QVERIFY(offen);
     QCOMPARE(angesagt, QStringList{ansage});
 }
@@ -538,7 +516,7 @@ void TestBarrierefrei::pickedBoxesSaySo()
             n << name(Kaestchen[k]);
         return n;
     };
-    imDialog<TForm2>(window->BtVektoren, [&](TForm2 *form) {
+    QVERIFY(imDialog<TForm2>(window->BtVektoren, [&](TForm2 *form) {
         // Boxes 1 and 3 ticked at once: both turn red, box 3 is the point.
         Kaestchen[1]->setChecked(true);
         Kaestchen[3]->setChecked(true);
@@ -549,7 +527,7 @@ void TestBarrierefrei::pickedBoxesSaySo()
         dann = namen();
         QTest::mouseClick(form->BtVerbinden, Qt::LeftButton);
         danach = namen();
-    });
+    }));
     const QString red = "Red: x 1, y 2, z 3", lime = "Lime: x 4, y 0, z minus 2",
                   yellow = "Yellow: x 0, y 0, z 0";
     QCOMPARE(erst, (QStringList{red, lime, yellow + ", erster Punkt"}));
@@ -569,10 +547,10 @@ void TestBarrierefrei::listsReadTheirNewestEntry()
     QCOMPARE(punkte->item(MaxPunkte)->text(), QStringLiteral("---Ende---Keine weiteren Punkte möglich---"));
 
     QTest::mouseClick(window->BtPunkte, Qt::LeftButton);
-    imDialog<TForm2>(window->BtVektoren, [](TForm2 *form) {
+    QVERIFY(imDialog<TForm2>(window->BtVektoren, [](TForm2 *form) {
         waehle(form, 1, 2);
         QTest::mouseClick(form->BtOkay, Qt::LeftButton);
-    });
+    }));
     QCOMPARE(window->LiBoVektoren->currentRow(), 0);
     QVERIFY(window->LiBoVektoren->selectedItems().isEmpty());
 
@@ -615,11 +593,11 @@ void TestBarrierefrei::pictureIsExploredByKeys()
     punkteEintragen({{1, 2, 3}, {4, 0, -2}});
     window->BtPunkte->setEnabled(true);
     QTest::mouseClick(window->BtPunkte, Qt::LeftButton);
-    imDialog<TForm2>(window->BtVektoren, [](TForm2 *form) {
+    QVERIFY(imDialog<TForm2>(window->BtVektoren, [](TForm2 *form) {
         waehle(form, 1, 2);
         QTest::mouseClick(form->BtOkay, Qt::LeftButton);
         QTest::mouseClick(form->BtEnde, Qt::LeftButton);
-    });
+    }));
     // The picture follows the lists in the keyboard order; its name and what
     // it shows are read on the way in.
     window->activateWindow();

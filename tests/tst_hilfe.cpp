@@ -15,13 +15,6 @@
 
 namespace {
 
-// Keys and focus need the window to be the active one. A dialog counts as
-// active for QWindow while its owner is, so ask the application.
-bool istAktiv(QWidget *fenster)
-{
-    return QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster; });
-}
-
 QString fokusName()
 {
     QWidget *fokus = QApplication::focusWidget();

@@ -32,13 +32,6 @@ void tippe(QLineEdit *edit, const QString &text)
         QTest::keyClicks(edit, text);
 }
 
-// Keys and focus need the window to be the active one. A dialog counts as
-// active for QWindow while its owner is, so ask the application.
-bool istAktiv(QWidget *fenster)
-{
-    return QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster; });
-}
-
 QString fokusName()
 {
     QWidget *fokus = QApplication::focusWidget();

@@ -16,29 +16,6 @@
 
 namespace {
 
-bool istAktiv(QWidget *fenster)
-{
-    return QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster; });
-}
-
-// Opens the dialog the button opens, runs `action` on it and closes it if it
-// is still open then; returns whether the action ran.
-template <typename Dialog>
-bool imDialog(QPushButton *knopf, const std::function<void(Dialog *)> &action)
-{
-    bool gesehen = false;
-    whenModal([&](QWidget *modal) {
-        if (auto *dialog = qobject_cast<Dialog *>(modal); dialog && istAktiv(dialog)) {
-            gesehen = true;
-            action(dialog);
-        }
-        if (modal->isVisible())
-            modal->close();
-    });
-    QTest::mouseClick(knopf, Qt::LeftButton);
-    return gesehen;
-}
-
 // The store and the list as entering the points would leave them.
 void punkteEintragen(int anzahl)
 {
