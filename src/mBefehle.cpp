@@ -1,5 +1,6 @@
 #include "mBefehle.h"
 
+#include "mArbeitsblattDialog.h"
 #include "mBildausgabe.h"
 #include "mTessomat.h"
 #include "platform/application.h"
@@ -135,6 +136,8 @@ void BefehleEinrichten(TTessomat *fenster)
          DruckenClick},
         {"AcTastbildExportieren", QStringLiteral("Tastbild exportieren …"),
          QKeySequence(Qt::CTRL | Qt::Key_T), TastbildExportierenClick},
+        {"AcArbeitsblatt", QStringLiteral("Arbeitsblatt erstellen …"),
+         QKeySequence(Qt::CTRL | Qt::Key_B), ArbeitsblattErstellenClick},
     };
     QList<QAction *> aktionen;
     for (const TBefehl &b : befehle) {

@@ -1,5 +1,6 @@
 #include "mBefehlszeile.h"
 
+#include "mArbeitsblatt.h"
 #include "mBildausgabe.h"
 #include "mTessomat.h"
 #include "mStunde.h"
@@ -7,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -14,6 +16,9 @@ namespace {
 
 const QString kExport = QStringLiteral("export");
 const QString kTastbild = QStringLiteral("tastbild");
+const QString kArbeitsblatt = QStringLiteral("arbeitsblatt");
+const QStringList kBlattOptionen = {QStringLiteral("aufgaben"), QStringLiteral("anzahl"),
+                                    QStringLiteral("bereich"), QStringLiteral("nummer")};
 
 int exportieren(const QString &bild, const QString &stunde, void (*schreiben)(const QString &))
 {
@@ -22,6 +27,26 @@ int exportieren(const QString &bild, const QString &stunde, void (*schreiben)(co
     try {
         StundeOeffnen(stunde);
         schreiben(bild);
+    } catch (const std::exception &fehler) {
+        std::fprintf(stderr, "%s\n", fehler.what());
+        return 1;
+    }
+    return 0;
+}
+
+int arbeitsblattSchreiben(const QCommandLineParser &parser)
+{
+    auto wert = [&parser](const QString &name) {
+        return parser.isSet(name) ? parser.value(name) : QString();
+    };
+    const auto optionen =
+        ArbeitsblattOptionenLesen(wert(kBlattOptionen[0]), wert(kBlattOptionen[1]),
+                                  wert(kBlattOptionen[2]), wert(kBlattOptionen[3]));
+    try {
+        if (const auto *fehler = std::get_if<QString>(&optionen))
+            throw EAusgabefehler(*fehler);
+        ArbeitsblattSpeichern(ArbeitsblattWaehlen(std::get<TArbeitsblattOptionen>(optionen)),
+                              parser.value(kArbeitsblatt));
     } catch (const std::exception &fehler) {
         std::fprintf(stderr, "%s\n", fehler.what());
         return 1;
@@ -65,6 +90,24 @@ std::optional<int> Befehlszeile(QString &datei)
         kTastbild,
         QStringLiteral("Schreibt das Tastbild der Stunde DATEI als PDF nach PDF, ohne Fenster."),
         QStringLiteral("PDF")));
+    parser.addOption(QCommandLineOption(
+        kArbeitsblatt,
+        QStringLiteral("Schreibt ein Arbeitsblatt mit Lösungen als PDF nach BLATT, ohne Fenster; "
+                       "dazu --aufgaben einzeichnen,ablesen,vektoren (eine oder mehrere, sonst "
+                       "alle), --anzahl N je Aufgabe (1 bis %1, sonst %2), --bereich N für "
+                       "Koordinaten von -N bis N (1 bis %3, sonst %4) und --nummer N, die "
+                       "Blattnummer (sonst eine neue).")
+            .arg(ArbeitsblattMaxAnzahl)
+            .arg(ArbeitsblattStandardAnzahl)
+            .arg(ArbeitsblattMaxBereich)
+            .arg(ArbeitsblattStandardBereich),
+        QStringLiteral("BLATT")));
+    for (const QString &name : kBlattOptionen) {
+        QCommandLineOption option(name, QString(), QStringLiteral("N"));
+        // Described with --arbeitsblatt.
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
     parser.addPositionalArgument(QStringLiteral("DATEI"),
                                  QStringLiteral("Die Stunde (.tessomat), die geöffnet wird."),
                                  QStringLiteral("[DATEI]"));
@@ -77,6 +120,23 @@ std::optional<int> Befehlszeile(QString &datei)
         return 2;
     }
     datei = dateien.value(0);
+    if (std::any_of(kBlattOptionen.cbegin(), kBlattOptionen.cend(),
+                    [&parser](const QString &o) { return parser.isSet(o); })
+        && !parser.isSet(kArbeitsblatt)) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QStringLiteral("--aufgaben, --anzahl, --bereich und --nummer "
+                                               "gehen nur mit --arbeitsblatt.")));
+        return 2;
+    }
+    if (parser.isSet(kArbeitsblatt)) {
+        if (parser.isSet(kExport) || parser.isSet(kTastbild) || !datei.isEmpty()) {
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(QStringLiteral("--arbeitsblatt braucht keine Stunde und geht "
+                                                   "nur ohne --export und --tastbild.")));
+            return 2;
+        }
+        return arbeitsblattSchreiben(parser);
+    }
     const bool bild = parser.isSet(kExport), tastbild = parser.isSet(kTastbild);
     if (!bild && !tastbild)
         return std::nullopt;

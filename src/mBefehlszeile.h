@@ -10,6 +10,8 @@
 //   tessomat --export BILD DATEI     the lesson's picture as PNG, SVG or PDF,
 //                                    without a window and without a display
 //   tessomat --tastbild PDF DATEI    the lesson's tactile print, the same way
+//   tessomat --arbeitsblatt PDF [--aufgaben ...] [--anzahl N] [--bereich N] [--nummer N]
+//                                    a worksheet with solutions, the same way
 //   tessomat --help | --version
 
 // Whether the arguments ask for a run without a window (export, help,

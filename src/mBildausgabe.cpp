@@ -172,16 +172,24 @@ void BildExportieren(const QString &pfad)
         && endung != QLatin1String("pdf"))
         throw EAusgabefehler(kopf + QStringLiteral("Die Endung bestimmt die Art: .png, .svg "
                                                    "oder .pdf"));
+    AusgabeSpeichern(pfad, kopf, [&endung](QIODevice *datei) {
+        if (endung == QLatin1String("png"))
+            return BildPixel().save(datei, "PNG");
+        if (endung == QLatin1String("svg"))
+            svgSchreiben(datei);
+        else
+            pdfSchreiben(datei);
+        return true;
+    });
+}
+
+void AusgabeSpeichern(const QString &pfad, const QString &kopf,
+                      const std::function<bool(QIODevice *)> &schreiben)
+{
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly))
         throw EAusgabefehler(kopf + QStringLiteral("Dort lässt sich keine Datei anlegen"));
-    bool geschrieben = true;
-    if (endung == QLatin1String("png"))
-        geschrieben = BildPixel().save(&datei, "PNG");
-    else if (endung == QLatin1String("svg"))
-        svgSchreiben(&datei);
-    else
-        pdfSchreiben(&datei);
+    const bool geschrieben = schreiben(&datei);
     // commit() alone would not notice if the last buffered bytes could not be written.
     if (!geschrieben || !datei.flush() || datei.error() != QFileDevice::NoError || !datei.commit())
         throw EAusgabefehler(kopf + QStringLiteral("Beim Schreiben ging etwas schief, vielleicht "

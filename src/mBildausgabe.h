@@ -7,7 +7,10 @@
 
 #include "mTastbild.h"
 
+#include <functional>
 #include <stdexcept>
+
+class QIODevice;
 
 class QPainter;
 class QPagedPaintDevice;
@@ -24,6 +27,12 @@ class EAusgabefehler : public std::runtime_error
 public:
     explicit EAusgabefehler(const QString &text) : std::runtime_error(text.toStdString()) {}
 };
+
+// Writes a file through `schreiben`, wholly or not at all: when anything
+// fails, an existing file stays as it was and EAusgabefehler tells `kopf`
+// and why.
+void AusgabeSpeichern(const QString &pfad, const QString &kopf,
+                      const std::function<bool(QIODevice *)> &schreiben);
 
 // The coordinate image as shown, pixel for pixel.
 QImage BildPixel();

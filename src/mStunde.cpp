@@ -113,6 +113,16 @@ void StundeAbspielen(const TStunde &stunde)
     }
 }
 
+void StundeTextAbspielen(const QByteArray &text)
+{
+    const auto gelesen = StundeLesen(text);
+    if (const auto *fehler = std::get_if<TLesefehler>(&gelesen))
+        throw EStundenfehler(QStringLiteral("Die Stunde lässt sich nicht abspielen.\nZeile %1: %2")
+                                 .arg(fehler->Zeile)
+                                 .arg(fehler->Text));
+    StundeAbspielen(std::get<TStunde>(gelesen));
+}
+
 QString StundenDatei()
 {
     return datei();

@@ -32,6 +32,10 @@ void StundeVergessen();
 // must be a lesson as StundeLesen accepts it.
 void StundeAbspielen(const TStunde &stunde);
 
+// Plays a lesson given as its text, as a file would be opened, but names
+// no file; raises EStundenfehler when the text is no lesson.
+void StundeTextAbspielen(const QByteArray &text);
+
 // The lesson file the window shows, empty when none.
 QString StundenDatei();
 

@@ -1,0 +1,860 @@
+#include "mArbeitsblatt.h"
+
+#include "mBildausgabe.h"
+#include "mStundendatei.h"
+#include "mTessomat.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+// ---- Options -------------------------------------------------------------------
+
+QString ArbeitsblattFehler(const TArbeitsblattOptionen &o)
+{
+    if (!o.Einzeichnen && !o.Ablesen && !o.Vektoren)
+        return QStringLiteral("Mindestens eine Aufgabe muss gewählt sein: einzeichnen, ablesen "
+                              "oder vektoren");
+    if (o.Anzahl < 1 || o.Anzahl > ArbeitsblattMaxAnzahl)
+        return QStringLiteral("Die Anzahl geht von 1 bis %1 je Aufgabe, nicht %2")
+            .arg(ArbeitsblattMaxAnzahl)
+            .arg(o.Anzahl);
+    if (o.Bereich < 1 || o.Bereich > ArbeitsblattMaxBereich)
+        return QStringLiteral("Der Bereich geht von 1 bis %1, nicht %2: mit größeren Koordinaten "
+                              "passt die Zeichnung in wahrer Größe nicht auf die Seite")
+            .arg(ArbeitsblattMaxBereich)
+            .arg(o.Bereich);
+    if (o.Nummer < 1 || o.Nummer > ArbeitsblattMaxNummer)
+        return QStringLiteral("Die Blattnummer geht von 1 bis %1, nicht %2")
+            .arg(ArbeitsblattMaxNummer)
+            .arg(o.Nummer);
+    return {};
+}
+
+namespace {
+
+// A whole number as typed, or nothing when the text is none.
+std::optional<qint64> ganzzahl(const QString &text)
+{
+    bool ok = false;
+    const qint64 wert = text.trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(wert) : std::nullopt;
+}
+
+// Beyond int, a value stands for every value too large or too small.
+int begrenzt(qint64 wert)
+{
+    return int(std::clamp<qint64>(wert, std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+std::variant<TArbeitsblattOptionen, QString>
+ArbeitsblattOptionenLesen(const QString &aufgaben, const QString &anzahl, const QString &bereich,
+                          const QString &nummer)
+{
+    TArbeitsblattOptionen o;
+    if (!aufgaben.isNull()) {
+        o.Einzeichnen = o.Ablesen = o.Vektoren = false;
+        for (const QString &roh : aufgaben.split(u',', Qt::SkipEmptyParts)) {
+            const QString art = roh.trimmed();
+            if (art == QLatin1String("einzeichnen"))
+                o.Einzeichnen = true;
+            else if (art == QLatin1String("ablesen"))
+                o.Ablesen = true;
+            else if (art == QLatin1String("vektoren"))
+                o.Vektoren = true;
+            else
+                return QStringLiteral("Unbekannte Aufgabe „%1“: möglich sind einzeichnen, ablesen "
+                                      "und vektoren")
+                    .arg(art);
+        }
+    }
+    const std::array<std::pair<const QString *, const char *>, 3> zahlen = {
+        {{&anzahl, "Anzahl"}, {&bereich, "Bereich"}, {&nummer, "Blattnummer"}}};
+    std::array<std::optional<qint64>, 3> werte;
+    for (size_t i = 0; i < zahlen.size(); ++i) {
+        const QString &text = *zahlen[i].first;
+        if (text.isNull())
+            continue;
+        werte[i] = ganzzahl(text);
+        if (!werte[i])
+            return QStringLiteral("Für %1 steht „%2“, das ist keine ganze Zahl")
+                .arg(QString::fromUtf8(zahlen[i].second), text);
+    }
+    o.Anzahl = werte[0] ? begrenzt(*werte[0]) : ArbeitsblattStandardAnzahl;
+    o.Bereich = werte[1] ? begrenzt(*werte[1]) : ArbeitsblattStandardBereich;
+    if (werte[2] && (*werte[2] < 1 || *werte[2] > qint64(ArbeitsblattMaxNummer)))
+        return QStringLiteral("Die Blattnummer geht von 1 bis %1, nicht %2")
+            .arg(ArbeitsblattMaxNummer)
+            .arg(nummer.trimmed());
+    o.Nummer = werte[2] ? std::uint32_t(*werte[2]) : NeueBlattnummer();
+    const QString fehler = ArbeitsblattFehler(o);
+    if (!fehler.isEmpty())
+        return fehler;
+    return o;
+}
+
+std::uint32_t NeueBlattnummer()
+{
+    return QRandomGenerator::global()->bounded(1u, ArbeitsblattMaxNummer + 1);
+}
+
+// ---- Chance ----------------------------------------------------------------------
+
+std::uint64_t TZufall::Naechste()
+{
+    // SplitMix64 (Steele, Lea and Flood): unsigned arithmetic, which wraps.
+    zustand += 0x9E3779B97F4A7C15u;
+    std::uint64_t z = zustand;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return z ^ (z >> 31);
+}
+
+int TZufall::Zahl(int von, int bis)
+{
+    const std::uint64_t n = std::uint64_t(std::int64_t(bis) - std::int64_t(von)) + 1;
+    // Values below 2^64 mod n would make the low results a little likelier.
+    const std::uint64_t verworfen = (0 - n) % n;
+    std::uint64_t r = Naechste();
+    while (r < verworfen)
+        r = Naechste();
+    return int(std::int64_t(von) + std::int64_t(r % n));
+}
+
+// ---- The choice ------------------------------------------------------------------
+
+QPointF Schraegbild(int x, int y, int z)
+{
+    return QPointF(BlattKaestchen * (2 * y - x), -BlattKaestchen * (2 * z - x));
+}
+
+QRectF Namensfeld()
+{
+    // A capital letter of 10 points, bold, its baseline 1.2 mm above the dot.
+    return QRectF(1.2, -3.9, 3.6, 2.7);
+}
+
+namespace {
+
+// Dots and letters keep this much space between them.
+constexpr double kLuft = 0.5;
+
+QPointF bildort(const TBlattPunkt &p)
+{
+    return Schraegbild(p.X, p.Y, p.Z);
+}
+
+QRectF namensfeld(const TBlattPunkt &p)
+{
+    return Namensfeld().translated(bildort(p));
+}
+
+double abstand(QPointF p, const QRectF &r)
+{
+    const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+    const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+    return std::hypot(dx, dy);
+}
+
+bool beruehrt(const QRectF &a, const QRectF &b)
+{
+    return a.adjusted(-kLuft, -kLuft, kLuft, kLuft).intersects(b);
+}
+
+bool aufFeld(QPointF punkt, const QRectF &feld)
+{
+    return abstand(punkt, feld) < BlattPunktRadius + kLuft;
+}
+
+// The part of each axis a drawing needs: from one unit below its points (and
+// the origin) to one unit above, where its arrowhead ends.
+struct TAchsen {
+    std::array<int, 3> Min{-1, -1, -1}, Max{1, 1, 1};
+};
+
+TAchsen achsen(const std::vector<TBlattPunkt> &punkte)
+{
+    TAchsen a;
+    for (const TBlattPunkt &p : punkte) {
+        const std::array<int, 3> k = {p.X, p.Y, p.Z};
+        for (size_t i = 0; i < 3; ++i) {
+            a.Min[i] = std::min(a.Min[i], k[i] - 1);
+            a.Max[i] = std::max(a.Max[i], k[i] + 1);
+        }
+    }
+    return a;
+}
+
+QPointF achsenpunkt(size_t achse, int t)
+{
+    return achse == 0 ? Schraegbild(t, 0, 0) : achse == 1 ? Schraegbild(0, t, 0) : Schraegbild(0, 0, t);
+}
+
+// Where an axis's name stands (left end of its baseline), beyond its tip.
+QPointF achsennameOrt(size_t achse, int ende)
+{
+    const QPointF spitze = achsenpunkt(achse, ende);
+    const std::array<QPointF, 3> versatz = {QPointF(-4.5, 4.5), QPointF(1.8, 1.2), QPointF(1.8, 0.6)};
+    return spitze + versatz[achse];
+}
+
+QRectF achsennameFeld(size_t achse, int ende)
+{
+    const QPointF ort = achsennameOrt(achse, ende);
+    return QRectF(ort.x() - 0.2, ort.y() - 2.6, 3.0, 3.4);
+}
+
+bool vertraeglich(const TBlattPunkt &neu, const std::vector<TBlattPunkt> &alte)
+{
+    const int a = 2 * neu.Y - neu.X, b = 2 * neu.Z - neu.X;
+    if (a == 0 && b == 0)
+        return false;
+    const QPointF ort = bildort(neu);
+    const QRectF feld = namensfeld(neu);
+    for (const TBlattPunkt &alt : alte) {
+        if (2 * alt.Y - alt.X == a && 2 * alt.Z - alt.X == b)
+            return false;
+        if (aufFeld(ort, namensfeld(alt)) || aufFeld(bildort(alt), feld)
+            || beruehrt(feld, namensfeld(alt)))
+            return false;
+    }
+    return true;
+}
+
+bool achsennamenFrei(const std::vector<TBlattPunkt> &punkte)
+{
+    const TAchsen a = achsen(punkte);
+    for (size_t i = 0; i < 3; ++i) {
+        const QRectF name = achsennameFeld(i, a.Max[i]);
+        for (const TBlattPunkt &p : punkte)
+            if (aufFeld(bildort(p), name) || beruehrt(namensfeld(p), name))
+                return false;
+    }
+    return true;
+}
+
+std::vector<TBlattPunkt> punkteWaehlen(TZufall &zufall, int anzahl, int bereich)
+{
+    constexpr int kVersucheJePunkt = 200, kNeuanfaenge = 10000;
+    for (int anfang = 0; anfang < kNeuanfaenge; ++anfang) {
+        std::vector<TBlattPunkt> punkte;
+        while (int(punkte.size()) < anzahl) {
+            bool gefunden = false;
+            for (int v = 0; v < kVersucheJePunkt && !gefunden; ++v) {
+                TBlattPunkt p;
+                p.X = zufall.Zahl(-bereich, bereich);
+                p.Y = zufall.Zahl(-bereich, bereich);
+                p.Z = zufall.Zahl(-bereich, bereich);
+                if (vertraeglich(p, punkte)) {
+                    punkte.push_back(p);
+                    gefunden = true;
+                }
+            }
+            if (!gefunden)
+                break;
+        }
+        if (int(punkte.size()) == anzahl && achsennamenFrei(punkte))
+            return punkte;
+    }
+    // The tests go through every range and count over many numbers.
+    throw std::logic_error("no room for the worksheet's points");
+}
+
+// The fewest points that give `vektoren` different pairs.
+int punkteFuerVektoren(int vektoren)
+{
+    int m = 2;
+    while (m * (m - 1) / 2 < vektoren)
+        ++m;
+    return m;
+}
+
+std::vector<TAufgabenart> arten(const TArbeitsblattOptionen &o)
+{
+    std::vector<TAufgabenart> a;
+    if (o.Einzeichnen)
+        a.push_back(TAufgabenart::Einzeichnen);
+    if (o.Ablesen)
+        a.push_back(TAufgabenart::Ablesen);
+    if (o.Vektoren)
+        a.push_back(TAufgabenart::Vektoren);
+    return a;
+}
+
+int punktzahl(TAufgabenart art, int anzahl)
+{
+    return art == TAufgabenart::Vektoren ? punkteFuerVektoren(anzahl) : anzahl;
+}
+
+} // namespace
+
+TArbeitsblatt ArbeitsblattWaehlen(const TArbeitsblattOptionen &o)
+{
+    TArbeitsblatt blatt;
+    blatt.Nummer = o.Nummer;
+    blatt.Loesungen = o.Loesungen;
+    TZufall zufall(o.Nummer);
+    char name = 'A';
+    for (const TAufgabenart art : arten(o)) {
+        TAufgabe aufgabe;
+        aufgabe.Art = art;
+        aufgabe.Punkte = punkteWaehlen(zufall, punktzahl(art, o.Anzahl), o.Bereich);
+        for (TBlattPunkt &p : aufgabe.Punkte)
+            p.Name = QLatin1Char(name++);
+        if (art == TAufgabenart::Vektoren) {
+            std::vector<std::pair<int, int>> paare;
+            const int m = int(aufgabe.Punkte.size());
+            for (int i = 0; i < m; ++i)
+                for (int j = i + 1; j < m; ++j)
+                    paare.emplace_back(i, j);
+            // Fisher-Yates, then each pair's direction by a coin.
+            for (int i = int(paare.size()) - 1; i > 0; --i)
+                std::swap(paare[size_t(i)], paare[size_t(zufall.Zahl(0, i))]);
+            paare.resize(size_t(o.Anzahl));
+            for (auto &paar : paare)
+                if (zufall.Zahl(0, 1) == 1)
+                    std::swap(paar.first, paar.second);
+            aufgabe.Vektoren = std::move(paare);
+        }
+        blatt.Aufgaben.push_back(std::move(aufgabe));
+    }
+    return blatt;
+}
+
+int ArbeitsblattPunktzahl(const TArbeitsblattOptionen &o)
+{
+    int n = 0;
+    for (const TAufgabenart art : arten(o))
+        n += punktzahl(art, o.Anzahl);
+    return n;
+}
+
+QByteArray ArbeitsblattAlsStunde(const TArbeitsblatt &blatt)
+{
+    QString text = QLatin1String(StundenKopf) + u'\n';
+    text += QStringLiteral("# Lösung zu Blatt Nr. %1\n").arg(blatt.Nummer);
+    int slot = 0;
+    QString vektoren;
+    for (const TAufgabe &a : blatt.Aufgaben) {
+        const int erster = slot + 1;
+        for (const TBlattPunkt &p : a.Punkte)
+            if (++slot <= MaxPunkte)
+                text += QStringLiteral("Punkt %1|%2|%3\n").arg(p.X).arg(p.Y).arg(p.Z);
+        for (const auto &[von, nach] : a.Vektoren)
+            if (erster + std::max(von, nach) <= MaxPunkte)
+                vektoren += QStringLiteral("Vektor %1 %2\n").arg(erster + von).arg(erster + nach);
+    }
+    if (slot > 0)
+        text += QStringLiteral("Punkte zeichnen\n");
+    return (text + vektoren).toUtf8();
+}
+
+// ---- The plan of the pages -------------------------------------------------------
+
+namespace {
+
+constexpr double kSpalte = BlattBreite - 2 * BlattRand;
+// The foot line stands below this, in the margin.
+constexpr double kUnten = BlattHoehe - 12;
+constexpr double kAbschnittAbstand = 8.0;
+
+QString zahl(int wert)
+{
+    // The minus sign of print, not the hyphen.
+    return wert < 0 ? QStringLiteral("\u2212%1").arg(-wert) : QString::number(wert);
+}
+
+QString punktText(const TBlattPunkt &p)
+{
+    return QStringLiteral("%1(%2|%3|%4)").arg(p.Name).arg(zahl(p.X), zahl(p.Y), zahl(p.Z));
+}
+
+QString titel(TAufgabenart art)
+{
+    switch (art) {
+    case TAufgabenart::Einzeichnen:
+        return QStringLiteral("Punkte einzeichnen");
+    case TAufgabenart::Ablesen:
+        return QStringLiteral("Koordinaten ablesen");
+    case TAufgabenart::Vektoren:
+        break;
+    }
+    return QStringLiteral("Vektoren berechnen");
+}
+
+// Broken by hand, so that the text is the same whatever fonts a machine has.
+QStringList anleitung(TAufgabenart art)
+{
+    switch (art) {
+    case TAufgabenart::Einzeichnen:
+        return {QStringLiteral("Zeichne die Punkte in das Koordinatensystem ein und beschrifte "
+                               "sie mit ihrem Buchstaben.")};
+    case TAufgabenart::Ablesen:
+        return {QStringLiteral("Lies die Koordinaten der eingezeichneten Punkte ab. Die "
+                               "gestrichelten Linien zeigen den Weg"),
+                QStringLiteral("vom Ursprung: entlang der x-Achse, dann parallel zur y-Achse, "
+                               "dann parallel zur z-Achse.")};
+    case TAufgabenart::Vektoren:
+        break;
+    }
+    return {QStringLiteral("Berechne die Vektoren zwischen den gegebenen Punkten und schreibe "
+                           "sie als Spaltenvektoren."),
+            QStringLiteral("Im Koordinatensystem kannst du die Punkte und Vektoren "
+                           "einzeichnen.")};
+}
+
+// A piece of a page, laid out from its own top; placed, it moves down.
+struct TStueck {
+    TBlattSeite Inhalt;
+    double Hoehe = 0;
+};
+
+void text(TBlattSeite &s, QPointF ort, const QString &t, double punkte, bool fett = false,
+          TBlattText::TAusrichtung ausrichtung = TBlattText::Links)
+{
+    s.Texte.push_back({ort, t, punkte, fett, ausrichtung, false, false});
+}
+
+void linie(TBlattSeite &s, QPointF a, QPointF b, TBlattLinie::TArt art)
+{
+    s.Linien.push_back({QLineF(a, b), art});
+}
+
+void spitze(TBlattSeite &s, QPointF ende, QPointF richtung, double laenge, double breite)
+{
+    const double l = std::hypot(richtung.x(), richtung.y());
+    const QPointF d = richtung / l, n(-d.y(), d.x());
+    s.Spitzen.push_back(QPolygonF({ende, ende - laenge * d + breite / 2 * n,
+                                   ende - laenge * d - breite / 2 * n}));
+}
+
+void anfuegen(TBlattSeite &ziel, const TBlattSeite &stueck, double dy)
+{
+    const QPointF d(0, dy);
+    for (TBlattLinie l : stueck.Linien) {
+        l.Linie.translate(d);
+        ziel.Linien.push_back(l);
+    }
+    for (const QPolygonF &v : stueck.Spitzen)
+        ziel.Spitzen.push_back(v.translated(d));
+    for (const QPolygonF &v : stueck.Klammern)
+        ziel.Klammern.push_back(v.translated(d));
+    for (const QPointF &p : stueck.Punkte)
+        ziel.Punkte.push_back(p + d);
+    for (TBlattText t : stueck.Texte) {
+        t.Ort += d;
+        ziel.Texte.push_back(t);
+    }
+    for (const QRectF &r : stueck.Zeichnungen)
+        ziel.Zeichnungen.push_back(r.translated(d));
+}
+
+// The squared paper a drawing takes, relative to its origin: its axes,
+// points and names, in whole squares from the origin. Tight, so that the
+// largest drawing still fits beside its exercise below the sheet's head.
+QRectF rahmen(const TAufgabe &a)
+{
+    const TAchsen ax = achsen(a.Punkte);
+    // QRectF::united would pass over the axes' ends, which have no size.
+    double links = 0, oben = 0, rechts = 0, unten = 0;
+    auto dazu = [&](const QRectF &feld) {
+        links = std::min(links, feld.left());
+        oben = std::min(oben, feld.top());
+        rechts = std::max(rechts, feld.right());
+        unten = std::max(unten, feld.bottom());
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        // The arrowheads are 2 mm wide.
+        for (const int t : {ax.Min[i], ax.Max[i]})
+            dazu(QRectF(achsenpunkt(i, t) - QPointF(1, 1), QSizeF(2, 2)));
+        dazu(achsennameFeld(i, ax.Max[i]));
+    }
+    for (const TBlattPunkt &p : a.Punkte) {
+        const QPointF d(BlattPunktRadius, BlattPunktRadius);
+        dazu(QRectF(bildort(p) - d, bildort(p) + d));
+        dazu(namensfeld(p));
+    }
+    const double l = std::floor((links - 1) / BlattKaestchen);
+    const double o = std::floor((oben - 1) / BlattKaestchen);
+    const double re = std::ceil((rechts + 1) / BlattKaestchen);
+    const double u = std::ceil((unten + 1) / BlattKaestchen);
+    return QRectF(l * BlattKaestchen, o * BlattKaestchen, (re - l) * BlattKaestchen, (u - o) * BlattKaestchen);
+}
+
+void weg(TBlattSeite &s, QPointF ursprung, const TBlattPunkt &p)
+{
+    const std::array<QPointF, 4> ecken = {Schraegbild(0, 0, 0), Schraegbild(p.X, 0, 0),
+                                          Schraegbild(p.X, p.Y, 0), bildort(p)};
+    for (size_t i = 0; i + 1 < ecken.size(); ++i)
+        if (ecken[i] != ecken[i + 1])
+            linie(s, ursprung + ecken[i], ursprung + ecken[i + 1], TBlattLinie::Gestrichelt);
+}
+
+void vektorpfeil(TBlattSeite &s, QPointF von, QPointF nach)
+{
+    const QPointF d = nach - von;
+    const QPointF einheit = d / std::hypot(d.x(), d.y());
+    const QPointF spitzenOrt = nach - BlattPunktRadius * einheit;
+    linie(s, von, spitzenOrt - 2.0 * einheit, TBlattLinie::Vektor);
+    spitze(s, spitzenOrt, einheit, 2.5, 1.8);
+}
+
+// Squared paper, axes with a tick every unit and their names, and what the
+// exercise or its solution shows.
+void zeichnung(TBlattSeite &s, const TAufgabe &a, bool loesung, QPointF ursprung, const QRectF &r)
+{
+    const QRectF papier = r.translated(ursprung);
+    s.Zeichnungen.push_back(papier);
+    const int spalten = int(std::lround(r.width() / BlattKaestchen));
+    const int zeilen = int(std::lround(r.height() / BlattKaestchen));
+    for (int i = 0; i <= spalten; ++i) {
+        const double x = papier.left() + i * BlattKaestchen;
+        linie(s, QPointF(x, papier.top()), QPointF(x, papier.bottom()), TBlattLinie::Raster);
+    }
+    for (int i = 0; i <= zeilen; ++i) {
+        const double y = papier.top() + i * BlattKaestchen;
+        linie(s, QPointF(papier.left(), y), QPointF(papier.right(), y), TBlattLinie::Raster);
+    }
+
+    const TAchsen ax = achsen(a.Punkte);
+    const std::array<QPointF, 3> quer = {QPointF(M_SQRT1_2, M_SQRT1_2), QPointF(0, 1), QPointF(1, 0)};
+    const std::array<const char *, 3> namen = {"x", "y", "z"};
+    for (size_t i = 0; i < 3; ++i) {
+        const QPointF anfang = ursprung + achsenpunkt(i, ax.Min[i]);
+        const QPointF ende = ursprung + achsenpunkt(i, ax.Max[i]);
+        linie(s, anfang, ende, TBlattLinie::Achse);
+        spitze(s, ende, ende - anfang, 3.0, 2.0);
+        for (int t = ax.Min[i] + 1; t < ax.Max[i]; ++t) {
+            if (t == 0)
+                continue;
+            const QPointF m = ursprung + achsenpunkt(i, t);
+            linie(s, m - quer[i], m + quer[i], TBlattLinie::Strich);
+        }
+        text(s, ursprung + achsennameOrt(i, ax.Max[i]), QLatin1String(namen[i]), 11);
+    }
+
+    const bool punkteZeigen = loesung || a.Art == TAufgabenart::Ablesen;
+    if (!punkteZeigen)
+        return;
+    if (a.Art != TAufgabenart::Vektoren)
+        for (const TBlattPunkt &p : a.Punkte)
+            weg(s, ursprung, p);
+    for (const auto &[von, nach] : a.Vektoren)
+        vektorpfeil(s, ursprung + bildort(a.Punkte[size_t(von)]),
+                    ursprung + bildort(a.Punkte[size_t(nach)]));
+    for (const TBlattPunkt &p : a.Punkte) {
+        s.Punkte.push_back(ursprung + bildort(p));
+        const QRectF feld = namensfeld(p).translated(ursprung);
+        text(s, QPointF(feld.left(), feld.bottom()), QString(p.Name), 10, true);
+        // An arrow or a path may pass where the letter stands.
+        s.Texte.back().Freigestellt = true;
+    }
+}
+
+// Points as "A(1|2|3)", five to a row; returns the height taken.
+double punktliste(TBlattSeite &s, const std::vector<TBlattPunkt> &punkte, double oben)
+{
+    constexpr int kJeZeile = 5;
+    constexpr double kBreite = kSpalte / kJeZeile, kZeile = 6.5;
+    for (size_t i = 0; i < punkte.size(); ++i)
+        text(s, QPointF(BlattRand + double(i % kJeZeile) * kBreite,
+                        oben + 4.5 + double(i / kJeZeile) * kZeile),
+             punktText(punkte[i]), 11);
+    return double((punkte.size() + kJeZeile - 1) / kJeZeile) * kZeile;
+}
+
+// "A( ___ | ___ | ___ )", three to a row.
+double ableseLuecken(TBlattSeite &s, const std::vector<TBlattPunkt> &punkte, double oben)
+{
+    constexpr int kJeZeile = 3;
+    constexpr double kBreite = kSpalte / kJeZeile, kZeile = 10.0;
+    for (size_t i = 0; i < punkte.size(); ++i) {
+        const double x = BlattRand + double(i % kJeZeile) * kBreite;
+        const double b = oben + 6.5 + double(i / kJeZeile) * kZeile;
+        text(s, QPointF(x, b), QStringLiteral("%1(").arg(punkte[i].Name), 11);
+        for (int k = 0; k < 3; ++k) {
+            const double links = x + 6 + 13 * k;
+            linie(s, QPointF(links, b + 0.8), QPointF(links + 10, b + 0.8), TBlattLinie::Strich);
+            text(s, QPointF(links + 11.5, b), k < 2 ? QStringLiteral("|") : QStringLiteral(")"),
+                 11, false, TBlattText::Mitte);
+        }
+    }
+    return double((punkte.size() + kJeZeile - 1) / kJeZeile) * kZeile + 2;
+}
+
+QPolygonF klammer(double x, double oben, double unten, double richtung)
+{
+    // A round bracket as a polyline: its ends 1.5 mm inward from its middle.
+    QPolygonF v;
+    for (int i = 0; i <= 12; ++i) {
+        const double t = i / 12.0;
+        v << QPointF(x + richtung * 1.5 * (1 - std::sin(M_PI * t)), oben + t * (unten - oben));
+    }
+    return v;
+}
+
+// "AB→ = (x, y, z)" as a column vector, four to a row; blanks when `loesung`
+// is false.
+double spaltenvektoren(TBlattSeite &s, const TAufgabe &a, bool loesung, double oben)
+{
+    constexpr int kJeZeile = 4;
+    constexpr double kBreite = kSpalte / kJeZeile, kZeile = 21.0;
+    for (size_t i = 0; i < a.Vektoren.size(); ++i) {
+        const TBlattPunkt &von = a.Punkte[size_t(a.Vektoren[i].first)];
+        const TBlattPunkt &nach = a.Punkte[size_t(a.Vektoren[i].second)];
+        const double x = BlattRand + double(i % kJeZeile) * kBreite;
+        const double y = oben + 1 + double(i / kJeZeile) * kZeile;
+        const double mitte = y + 11;
+        s.Texte.push_back({QPointF(x, mitte), QString(von.Name) + nach.Name, 11, false,
+                           TBlattText::Links, true, false});
+        text(s, QPointF(x + 9.5, mitte), QStringLiteral("="), 11, false, TBlattText::Mitte);
+        s.Klammern.push_back(klammer(x + 13, y + 0.5, y + 19, 1));
+        s.Klammern.push_back(klammer(x + 28, y + 0.5, y + 19, -1));
+        const std::array<int, 3> wert = {nach.X - von.X, nach.Y - von.Y, nach.Z - von.Z};
+        for (size_t k = 0; k < 3; ++k) {
+            const double b = y + 5 + 6 * double(k);
+            if (loesung)
+                text(s, QPointF(x + 20.5, b), zahl(wert[k]), 11, false, TBlattText::Mitte);
+            else
+                linie(s, QPointF(x + 16, b + 0.8), QPointF(x + 25, b + 0.8), TBlattLinie::Strich);
+        }
+    }
+    return double((a.Vektoren.size() + kJeZeile - 1) / kJeZeile) * kZeile;
+}
+
+TStueck abschnitt(const TAufgabe &a, int nummer, bool loesung)
+{
+    TStueck st;
+    TBlattSeite &s = st.Inhalt;
+    text(s, QPointF(BlattRand, 5), QStringLiteral("Aufgabe %1: %2").arg(nummer).arg(titel(a.Art)),
+         12, true);
+    double y = 8;
+    if (!loesung) {
+        for (const QString &zeile : anleitung(a.Art)) {
+            text(s, QPointF(BlattRand, y + 4), zeile, 10);
+            y += 5;
+        }
+        y += 1;
+        if (a.Art != TAufgabenart::Ablesen)
+            y += punktliste(s, a.Punkte, y) + 1;
+    }
+    y += 2;
+    const QRectF r = rahmen(a);
+    const QPointF ursprung(BlattRand + (kSpalte - r.width()) / 2 - r.left(), y - r.top());
+    zeichnung(s, a, loesung, ursprung, r);
+    y += r.height() + 3;
+    if (loesung) {
+        y += punktliste(s, a.Punkte, y);
+        if (a.Art == TAufgabenart::Vektoren)
+            y += spaltenvektoren(s, a, true, y);
+    } else if (a.Art == TAufgabenart::Ablesen) {
+        y += ableseLuecken(s, a.Punkte, y);
+    } else if (a.Art == TAufgabenart::Vektoren) {
+        y += spaltenvektoren(s, a, false, y);
+    }
+    st.Hoehe = y;
+    return st;
+}
+
+TBlattSeite kopf(const TArbeitsblatt &blatt, bool loesungen, double *unten)
+{
+    TBlattSeite s;
+    const double r = BlattBreite - BlattRand;
+    if (loesungen) {
+        text(s, QPointF(BlattRand, 20), QStringLiteral("Lösungen zu Blatt Nr. %1").arg(blatt.Nummer),
+             16, true);
+        *unten = 30;
+        return s;
+    }
+    text(s, QPointF(BlattRand, 20), QStringLiteral("Arbeitsblatt: Punkte und Vektoren im Raum"), 16,
+         true);
+    text(s, QPointF(r, 20), QStringLiteral("Blatt Nr. %1").arg(blatt.Nummer), 12, false,
+         TBlattText::Rechts);
+    const struct {
+        const char *Text;
+        double Links, Von, Bis;
+    } felder[] = {{"Name:", BlattRand, 30, 100}, {"Klasse:", 104, 121, 140}, {"Datum:", 145, 161, r}};
+    for (const auto &f : felder) {
+        text(s, QPointF(f.Links, 30), QString::fromUtf8(f.Text), 11);
+        linie(s, QPointF(f.Von, 30.8), QPointF(f.Bis, 30.8), TBlattLinie::Strich);
+    }
+    text(s, QPointF(BlattRand, 37),
+         QStringLiteral("Maßstab: 1 Kästchen = 5 mm. Eine Einheit: 1 cm (2 Kästchen) auf der y- "
+                        "und der z-Achse,"),
+         9);
+    text(s, QPointF(BlattRand, 41), QStringLiteral("eine Kästchendiagonale auf der x-Achse."), 9);
+    *unten = 46;
+    return s;
+}
+
+} // namespace
+
+TBlattPlan ArbeitsblattPlanen(const TArbeitsblatt &blatt)
+{
+    TBlattPlan plan;
+    for (const bool loesung : {false, true}) {
+        if (loesung && !blatt.Loesungen)
+            break;
+        if (loesung)
+            plan.Loesungsseite = int(plan.Seiten.size());
+        double y = 0;
+        plan.Seiten.push_back(kopf(blatt, loesung, &y));
+        int nummer = 0;
+        for (const TAufgabe &a : blatt.Aufgaben) {
+            const TStueck st = abschnitt(a, ++nummer, loesung);
+            if (y + st.Hoehe > kUnten && nummer > 1) {
+                plan.Seiten.emplace_back();
+                y = BlattRand;
+            }
+            anfuegen(plan.Seiten.back(), st.Inhalt, y);
+            y += st.Hoehe + kAbschnittAbstand;
+        }
+    }
+    const int seiten = int(plan.Seiten.size());
+    for (int i = 0; i < seiten; ++i)
+        text(plan.Seiten[size_t(i)], QPointF(BlattBreite / 2, BlattHoehe - 8),
+             QStringLiteral("Blatt Nr. %1 · Seite %2 von %3").arg(blatt.Nummer).arg(i + 1).arg(seiten),
+             8, false, TBlattText::Mitte);
+    return plan;
+}
+
+// ---- Output ------------------------------------------------------------------------
+
+namespace {
+
+QFont schrift(const TBlattText &t)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(t.Punkte);
+    f.setBold(t.Fett);
+    return f;
+}
+
+QPen stift(TBlattLinie::TArt art)
+{
+    switch (art) {
+    case TBlattLinie::Raster:
+        return QPen(QColor(150, 150, 150), 0.12, Qt::SolidLine, Qt::FlatCap);
+    case TBlattLinie::Achse:
+        return QPen(Qt::black, 0.45, Qt::SolidLine, Qt::FlatCap);
+    case TBlattLinie::Gestrichelt: {
+        QPen p(Qt::black, 0.25, Qt::CustomDashLine, Qt::FlatCap);
+        p.setDashPattern({1.2 / 0.25, 0.8 / 0.25});
+        return p;
+    }
+    case TBlattLinie::Vektor:
+        return QPen(Qt::black, 0.4, Qt::SolidLine, Qt::FlatCap);
+    case TBlattLinie::Strich:
+    case TBlattLinie::Klammer:
+        break;
+    }
+    return QPen(Qt::black, 0.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void seiteMalen(QPainter &p, const TBlattSeite &seite, double proMm)
+{
+    p.save();
+    p.scale(proMm, proMm);
+    p.setBrush(Qt::NoBrush);
+    // The squared paper first, so that nothing else is drawn over by it.
+    for (const auto art : {TBlattLinie::Raster, TBlattLinie::Achse, TBlattLinie::Strich,
+                           TBlattLinie::Gestrichelt, TBlattLinie::Vektor}) {
+        p.setPen(stift(art));
+        for (const TBlattLinie &l : seite.Linien)
+            if (l.Art == art)
+                p.drawLine(l.Linie);
+    }
+    p.setPen(stift(TBlattLinie::Klammer));
+    for (const QPolygonF &k : seite.Klammern)
+        p.drawPolyline(k);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    for (const QPolygonF &v : seite.Spitzen)
+        p.drawPolygon(v);
+    for (const QPointF &m : seite.Punkte)
+        p.drawEllipse(m, BlattPunktRadius, BlattPunktRadius);
+    p.restore();
+
+    // Text at the device's own resolution, so that its size in points holds.
+    p.setPen(Qt::black);
+    for (const TBlattText &t : seite.Texte) {
+        p.setFont(schrift(t));
+        const QFontMetricsF fm(p.font(), p.device());
+        const double breite = fm.horizontalAdvance(t.Text);
+        QPointF ort = t.Ort * proMm;
+        if (t.Ausrichtung == TBlattText::Mitte)
+            ort.rx() -= breite / 2;
+        else if (t.Ausrichtung == TBlattText::Rechts)
+            ort.rx() -= breite;
+        if (t.Freigestellt)
+            p.fillRect(fm.tightBoundingRect(t.Text).translated(ort).adjusted(-0.3 * proMm, -0.3 * proMm,
+                                                                             0.3 * proMm, 0.3 * proMm),
+                       Qt::white);
+        p.drawText(ort, t.Text);
+        if (!t.Pfeil)
+            continue;
+        const double hoehe = ort.y() - fm.capHeight() - 0.9 * proMm;
+        const QPointF a(ort.x(), hoehe), b(ort.x() + breite, hoehe);
+        p.setPen(QPen(Qt::black, 0.25 * proMm, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(a, b - QPointF(0.8 * proMm, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawPolygon(QPolygonF({b, b - QPointF(1.4, 0.55) * proMm, b - QPointF(1.4, -0.55) * proMm}));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(Qt::black);
+    }
+}
+
+} // namespace
+
+void ArbeitsblattMalen(QPagedPaintDevice &seiten, const TBlattPlan &plan)
+{
+    QPainter p;
+    if (!p.begin(&seiten))
+        throw EAusgabefehler(QStringLiteral("Die Seiten lassen sich nicht beginnen"));
+    const int dpi = seiten.logicalDpiX();
+    const double proMm = dpi / 25.4;
+    // A printer's painter starts at the corner of what it can print, not of the paper.
+    const QPoint rand = seiten.pageLayout().paintRectPixels(dpi).topLeft();
+    for (size_t i = 0; i < plan.Seiten.size(); ++i) {
+        if (i > 0 && !seiten.newPage())
+            throw EAusgabefehler(QStringLiteral("Eine neue Seite lässt sich nicht beginnen"));
+        p.resetTransform();
+        p.translate(-rand);
+        seiteMalen(p, plan.Seiten[i], proMm);
+    }
+    p.end();
+}
+
+void ArbeitsblattSpeichern(const TArbeitsblatt &blatt, const QString &pfad)
+{
+    const TBlattPlan plan = ArbeitsblattPlanen(blatt);
+    const QString kopf =
+        QStringLiteral("Das Arbeitsblatt lässt sich nicht als „%1“ speichern.\n")
+            .arg(QDir::toNativeSeparators(pfad));
+    AusgabeSpeichern(pfad, kopf, [&](QIODevice *datei) {
+        QPdfWriter pdf(datei);
+        pdf.setResolution(600);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        pdf.setTitle(QStringLiteral("Arbeitsblatt Nr. %1").arg(blatt.Nummer));
+        pdf.setCreator(QStringLiteral("Tessomat"));
+        ArbeitsblattMalen(pdf, plan);
+        return true;
+    });
+}

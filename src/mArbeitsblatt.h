@@ -1,0 +1,169 @@
+#pragma once
+
+// Worksheets: exercises on points and vectors, with a page of solutions,
+// drawn the way pupils draw in their exercise books: squared paper of 5 mm,
+// y to the right and z upward at 1 cm a unit, x along the diagonal of one
+// square. A sheet is made again exactly from its number.
+//
+// Lengths are millimetres on an A4 portrait page, x to the right and y
+// downward from the page's top-left corner. The choice and the plan are plain
+// data; only painting needs a QGuiApplication, for its fonts.
+
+#include <QByteArray>
+#include <QLineF>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <utility>
+#include <variant>
+#include <vector>
+
+class QPagedPaintDevice;
+
+// ---- Options -------------------------------------------------------------------
+
+enum class TAufgabenart { Einzeichnen, Ablesen, Vektoren };
+
+inline constexpr int ArbeitsblattMaxAnzahl = 8;
+inline constexpr int ArbeitsblattStandardAnzahl = 4;
+// Coordinates within ±5 keep every drawing, at true scale, within the page's
+// 180 mm of width and beside its exercise's text on one page.
+inline constexpr int ArbeitsblattMaxBereich = 5;
+inline constexpr int ArbeitsblattStandardBereich = 5;
+inline constexpr std::uint32_t ArbeitsblattMaxNummer = 999999;
+
+struct TArbeitsblattOptionen {
+    bool Einzeichnen = true;
+    bool Ablesen = true;
+    bool Vektoren = true;
+    int Anzahl = ArbeitsblattStandardAnzahl;   // exercises of each kind, 1..8
+    int Bereich = ArbeitsblattStandardBereich; // coordinates from -Bereich to Bereich
+    std::uint32_t Nummer = 1;                  // "Blattnummer", 1..ArbeitsblattMaxNummer
+    bool Loesungen = true;
+};
+
+// What is wrong with the options, in German; empty when nothing is.
+QString ArbeitsblattFehler(const TArbeitsblattOptionen &optionen);
+
+// The options as the command line gives them (any text may be empty for the
+// default; an empty number means a new one), or what is wrong, in German.
+std::variant<TArbeitsblattOptionen, QString>
+ArbeitsblattOptionenLesen(const QString &aufgaben, const QString &anzahl, const QString &bereich,
+                          const QString &nummer);
+
+// A number for a new sheet, different each time.
+std::uint32_t NeueBlattnummer();
+
+// ---- Chance ----------------------------------------------------------------------
+
+// SplitMix64, written out so that a sheet's number gives the same sequence
+// on every machine and with every library, which std's distributions do not
+// promise.
+class TZufall
+{
+public:
+    explicit TZufall(std::uint64_t saat) : zustand(saat) {}
+    std::uint64_t Naechste();
+    // Uniform in von..bis, without the bias of a plain remainder.
+    int Zahl(int von, int bis);
+
+private:
+    std::uint64_t zustand;
+};
+
+// ---- The choice ------------------------------------------------------------------
+
+struct TBlattPunkt {
+    QChar Name;
+    int X = 0, Y = 0, Z = 0;
+    friend bool operator==(const TBlattPunkt &, const TBlattPunkt &) = default;
+};
+
+struct TAufgabe {
+    TAufgabenart Art = TAufgabenart::Einzeichnen;
+    std::vector<TBlattPunkt> Punkte;
+    std::vector<std::pair<int, int>> Vektoren; // from -> to, indices into Punkte
+};
+
+struct TArbeitsblatt {
+    std::uint32_t Nummer = 0;
+    bool Loesungen = true;
+    std::vector<TAufgabe> Aufgaben; // in the order einzeichnen, ablesen, vektoren
+};
+
+// The points on the page, relative to the drawing's origin: half a unit of
+// x moves one square left and one down.
+QPointF Schraegbild(int x, int y, int z);
+
+// The box a point's letter takes beside its dot, relative to the dot.
+QRectF Namensfeld();
+
+// Chooses the sheet's points: letters A, B, C, ... through the whole sheet;
+// within one drawing no two points at one place on the page, none on the
+// origin, no dot or letter on another's letter or on an axis's name; the
+// vectors of an exercise are different pairs of different points. Options
+// must be valid (ArbeitsblattFehler empty).
+TArbeitsblatt ArbeitsblattWaehlen(const TArbeitsblattOptionen &optionen);
+
+// How many points a sheet with these options has.
+int ArbeitsblattPunktzahl(const TArbeitsblattOptionen &optionen);
+
+// The solution as a lesson's text: the sheet's points in order, as many as
+// the window lists (the first 14), plotted, and every vector between two of
+// them drawn.
+QByteArray ArbeitsblattAlsStunde(const TArbeitsblatt &blatt);
+
+// ---- The plan of the pages -------------------------------------------------------
+
+inline constexpr double BlattBreite = 210.0, BlattHoehe = 297.0;
+inline constexpr double BlattRand = 15.0;
+inline constexpr double BlattKaestchen = 5.0;        // one square; a unit of y or z is two
+inline constexpr double BlattPunktRadius = 0.8;
+
+struct TBlattText {
+    enum TAusrichtung { Links, Mitte, Rechts };
+    QPointF Ort; // on the baseline, where the alignment says
+    QString Text;
+    double Punkte = 11;
+    bool Fett = false;
+    TAusrichtung Ausrichtung = Links;
+    bool Pfeil = false; // a vector's arrow above the text
+    bool Freigestellt = false; // on white, over whatever lines cross it
+};
+
+struct TBlattLinie {
+    enum TArt { Raster, Achse, Strich, Gestrichelt, Vektor, Klammer };
+    QLineF Linie;
+    TArt Art = Strich;
+};
+
+struct TBlattSeite {
+    std::vector<TBlattLinie> Linien;
+    std::vector<QPolygonF> Spitzen;   // filled arrowheads
+    std::vector<QPolygonF> Klammern;  // a column vector's brackets, as open polylines
+    std::vector<QPointF> Punkte;      // filled dots of BlattPunktRadius
+    std::vector<TBlattText> Texte;
+    std::vector<QRectF> Zeichnungen;  // each drawing's squared paper
+};
+
+struct TBlattPlan {
+    std::vector<TBlattSeite> Seiten;
+    int Loesungsseite = -1; // index of the first page of solutions, -1 for none
+};
+
+TBlattPlan ArbeitsblattPlanen(const TArbeitsblatt &blatt);
+
+// ---- Output ------------------------------------------------------------------------
+
+// Paints the pages at true size onto any paged device (a PDF writer, a
+// printer), measured from the paper's corner, whatever margins the device
+// keeps; meant for A4 portrait. Raises EAusgabefehler when the device cannot
+// be painted on.
+void ArbeitsblattMalen(QPagedPaintDevice &seiten, const TBlattPlan &plan);
+
+// Writes the sheet as a PDF, wholly or not at all; raises EAusgabefehler.
+void ArbeitsblattSpeichern(const TArbeitsblatt &blatt, const QString &pfad);
