@@ -369,8 +369,7 @@ QByteArray ArbeitsblattAlsStunde(const TArbeitsblatt &blatt)
 namespace {
 
 constexpr double kSpalte = BlattBreite - 2 * BlattRand;
-// The foot line stands below this, in the margin.
-constexpr double kUnten = BlattHoehe - 12;
+constexpr double kUnten = BlattHoehe - BlattUntenRand;
 constexpr double kAbschnittAbstand = 8.0;
 
 QString zahl(int wert)

@@ -121,6 +121,8 @@ QByteArray ArbeitsblattAlsStunde(const TArbeitsblatt &blatt);
 
 inline constexpr double BlattBreite = 210.0, BlattHoehe = 297.0;
 inline constexpr double BlattRand = 15.0;
+// The bottom margin is narrower: the foot line stands in it.
+inline constexpr double BlattUntenRand = 12.0;
 inline constexpr double BlattKaestchen = 5.0;        // one square; a unit of y or z is two
 inline constexpr double BlattPunktRadius = 0.8;
 

@@ -49,6 +49,9 @@ private slots:
     void exportRefused();
     void tactilePrintWithoutDisplay();
     void helpAndVersionInGerman();
+    void worksheetWithoutDisplay();
+    void worksheetRefused_data();
+    void worksheetRefused();
 
 private:
     QString schreibe(const QString &name, const QByteArray &inhalt);
@@ -153,7 +156,8 @@ void TestBefehlszeile::helpAndVersionInGerman()
 {
     const Lauf hilfe = starte({QStringLiteral("--help")});
     QCOMPARE(hilfe.code, 0);
-    for (const char *teil : {"--export <BILD>", "--tastbild <PDF>", "[DATEI]", "Vektoren im dreidimensionalen Raum",
+    for (const char *teil : {"--export <BILD>", "--tastbild <PDF>", "--arbeitsblatt <BLATT>", "--aufgaben",
+                             "--anzahl", "--bereich", "--nummer", "[DATEI]", "Vektoren im dreidimensionalen Raum",
                              "Optionen:", "Zeigt"})
         QVERIFY2(hilfe.aus.contains(QString::fromUtf8(teil)), qPrintable(hilfe.aus));
     // A wrong option is told, in German, also with no display.
@@ -163,6 +167,60 @@ void TestBefehlszeile::helpAndVersionInGerman()
     const Lauf version = starte({QStringLiteral("--version")});
     QCOMPARE(version.code, 0);
     QCOMPARE(version.aus.trimmed(), QStringLiteral("tessomat 1.0"));
+}
+
+void TestBefehlszeile::worksheetWithoutDisplay()
+{
+    const QString ziel = ordner.filePath(QStringLiteral("blatt.pdf"));
+    const Lauf lauf = starte({QStringLiteral("--arbeitsblatt"), ziel, QStringLiteral("--aufgaben"),
+                              QStringLiteral("vektoren,ablesen"), QStringLiteral("--anzahl"),
+                              QStringLiteral("3"), QStringLiteral("--bereich"), QStringLiteral("2"),
+                              QStringLiteral("--nummer"), QStringLiteral("12")});
+    QVERIFY2(lauf.code == 0, qPrintable(lauf.fehler));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {ziel, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString gelesen = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char *teil : {"Blatt Nr. 12", "Aufgabe 1: Koordinaten ablesen", "Aufgabe 2: Vektoren berechnen",
+                             "Lösungen zu Blatt Nr. 12"})
+        QVERIFY2(gelesen.contains(QString::fromUtf8(teil)), qPrintable(gelesen));
+    QVERIFY(!gelesen.contains(QStringLiteral("Punkte einzeichnen")));
+}
+
+void TestBefehlszeile::worksheetRefused_data()
+{
+    QTest::addColumn<QString>("blatt");
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<int>("code");
+    const QString blatt = QStringLiteral("blatt.pdf");
+    QTest::newRow("anzahl 0") << blatt << QStringList{"--anzahl", "0"} << "Die Anzahl geht von 1 bis 8" << 1;
+    QTest::newRow("anzahl keine Zahl") << blatt << QStringList{"--anzahl", "drei"}
+                                       << "„drei“, das ist keine ganze Zahl" << 1;
+    QTest::newRow("bereich zu groß") << blatt << QStringList{"--bereich", "6"} << "Der Bereich geht von 1 bis 5"
+                                     << 1;
+    QTest::newRow("nummer 0") << blatt << QStringList{"--nummer", "0"} << "Die Blattnummer geht von 1 bis 999999"
+                              << 1;
+    QTest::newRow("unbekannte Aufgabe") << blatt << QStringList{"--aufgaben", "einzeichnen,zeichnen"}
+                                        << "Unbekannte Aufgabe „zeichnen“" << 1;
+    QTest::newRow("keine Aufgabe") << blatt << QStringList{"--aufgaben", ","} << "Mindestens eine Aufgabe" << 1;
+    QTest::newRow("Ziel nicht beschreibbar") << "fehlt/blatt.pdf" << QStringList{}
+                                             << "Dort lässt sich keine Datei anlegen" << 1;
+    QTest::newRow("mit einer Stunde") << blatt << QStringList{"stunde.tessomat"} << "braucht keine Stunde" << 2;
+}
+
+void TestBefehlszeile::worksheetRefused()
+{
+    QFETCH(QString, blatt);
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, meldung);
+    QFETCH(int, code);
+    QTemporaryDir leer;
+    const QString ziel = leer.filePath(blatt);
+    const Lauf lauf = starte(QStringList{QStringLiteral("--arbeitsblatt"), ziel} + argumente);
+    QCOMPARE(lauf.code, code);
+    QVERIFY2(lauf.fehler.contains(meldung), qPrintable(lauf.fehler));
+    QVERIFY(QDir(leer.path()).entryList(QDir::Files).isEmpty());
 }
 
 QTEST_MAIN(TestBefehlszeile)
