@@ -75,6 +75,7 @@ const QStringList &hilfstext()
         QStringLiteral("Befehle. Strg+O öffnet, Strg+S speichert eine Stunde, "),
         QStringLiteral("Strg+C kopiert das Bild, Strg+E exportiert es, Strg+P "),
         QStringLiteral("druckt es, Strg+T schreibt es als Tastbild."),
+        QStringLiteral("Strg+B erstellt ein Arbeitsblatt mit Lösungen."),
     };
     return zeilen;
 }
