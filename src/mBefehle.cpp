@@ -1,6 +1,7 @@
 #include "mBefehle.h"
 
 #include "mBildausgabe.h"
+#include "mGroesse.h"
 #include "mTessomat.h"
 #include "platform/application.h"
 #include "mStunde.h"
@@ -159,6 +160,7 @@ void BefehleEinrichten(TTessomat *fenster)
     }
     fenster->setAcceptDrops(true);
     fenster->installEventFilter(new TAblage(fenster));
+    GroesseEinrichten(fenster);
 }
 
 void StundeOeffnenClick()
