@@ -12,8 +12,8 @@ int main(int argc, char *argv[])
     // Export, help and version show no window and need no display.
     if (OhneFenster(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The scale factor is fixed once the application exists.
-    GroesseVorbereiten(argc, argv);
+    else
+        GroesseVorbereiten(argc, argv); // Qt fixes the scale factor at the next line
     QApplication app(argc, argv);
     Application::Initialize();
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSOMAT_VERSION));
