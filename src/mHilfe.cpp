@@ -92,7 +92,8 @@ void zeilenEinpassen(QPlainTextEdit *feld)
 {
     const qreal platz = feld->width() - 2 * feld->frameWidth()
                         - 2 * feld->document()->documentMargin() - 1;
-    QFont font = feld->font();
+    const QFont gewaehlt = feld->font();
+    QFont font = gewaehlt;
     for (int versuch = 0; versuch < 3; ++versuch) {
         qreal breiteste = 0;
         const QFontMetricsF metrik(font);
@@ -105,7 +106,8 @@ void zeilenEinpassen(QPlainTextEdit *feld)
                                   : 100;
         font.setLetterSpacing(QFont::PercentageSpacing, abstand * platz / breiteste);
     }
-    feld->setFont(font);
+    if (font != gewaehlt)
+        feld->setFont(font);
 }
 
 } // namespace

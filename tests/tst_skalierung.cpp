@@ -9,7 +9,10 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTextBlock>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -42,7 +45,8 @@ QStringList umbrochen(QPlainTextEdit *feld)
     return zeilen;
 }
 
-// The measuring run: prints "ratio", "ink W H" and one "wrapped LINE" per line.
+// The measuring run: prints "ratio", "ink W H" and one "wrapped LINE" per
+// line of the help; then "ratio" and "ink" again for every screen visited.
 // With a folder named, it leaves the window and the help there as PNG.
 int messen(int argc, char *argv[])
 {
@@ -74,6 +78,19 @@ int messen(int argc, char *argv[])
         bild.save(ordner.filePath(QStringLiteral("fenster.png")));
         hilfe.grab().save(ordner.filePath(QStringLiteral("hilfe.png")));
     }
+    // With more than one screen, the window visits each other one and comes back.
+    QScreen *heim = fenster.screen();
+    QList<QScreen *> reise = QGuiApplication::screens();
+    reise.removeOne(heim);
+    reise << heim;
+    if (reise.size() > 1)
+        for (QScreen *bildschirm : reise) {
+            fenster.windowHandle()->setScreen(bildschirm);
+            QCoreApplication::processEvents();
+            const QSize dort = tinte(fenster.BtNP);
+            aus << "ratio " << fenster.devicePixelRatioF() << '\n';
+            aus << "ink " << dort.width() << ' ' << dort.height() << '\n';
+        }
     return 0;
 }
 
@@ -83,6 +100,9 @@ struct Messung
     QSize tinte;
     QStringList umbrochen;
     QString fehler;
+    // On the screens visited after the first.
+    QList<qreal> reiseRatio;
+    QList<QSize> reiseTinte;
 };
 
 Messung miss(const QString &variable, const QString &wert)
@@ -107,10 +127,19 @@ Messung miss(const QString &variable, const QString &wert)
     const QStringList zeilen = QString::fromUtf8(lauf.readAllStandardOutput()).split(u'\n');
     for (const QString &zeile : zeilen) {
         const QStringList teile = zeile.split(u' ');
-        if (teile[0] == "ratio")
-            m.ratio = teile.value(1).toDouble();
-        else if (teile[0] == "ink")
-            m.tinte = QSize(teile.value(1).toInt(), teile.value(2).toInt());
+        if (teile[0] == "ratio") {
+            const qreal ratio = teile.value(1).toDouble();
+            if (m.ratio == 0)
+                m.ratio = ratio;
+            else
+                m.reiseRatio << ratio;
+        } else if (teile[0] == "ink") {
+            const QSize box(teile.value(1).toInt(), teile.value(2).toInt());
+            if (!m.tinte.isValid())
+                m.tinte = box;
+            else
+                m.reiseTinte << box;
+        }
         else if (teile[0] == "wrapped")
             m.umbrochen << zeile.mid(8);
     }
@@ -127,6 +156,7 @@ private slots:
     void initTestCase();
     void readableAtEveryRatio_data();
     void readableAtEveryRatio();
+    void faceFollowsTheScreen();
 
 private:
     Messung eins;
@@ -176,6 +206,31 @@ void TestSkalierung::readableAtEveryRatio()
     QVERIFY2(breite >= 0.85 && breite <= 1.15, qPrintable(gemessen));
     QVERIFY2(hoehe >= 0.85 && hoehe <= 1.15, qPrintable(gemessen));
     QCOMPARE(m.umbrochen, QStringList());
+}
+
+// A laptop at 1 and a projector at 2 beside it: the window moved over to the
+// projector grows its letters, and back on the laptop has the designed ones.
+void TestSkalierung::faceFollowsTheScreen()
+{
+    QTemporaryDir ordner;
+    QFile bildschirme(ordner.filePath(QStringLiteral("bildschirme.json")));
+    QVERIFY(bildschirme.open(QIODevice::WriteOnly));
+    bildschirme.write(R"({"screens": [
+        {"name": "Laptop", "x": 0, "y": 0, "width": 1920, "height": 1080, "dpr": 1},
+        {"name": "Beamer", "x": 1920, "y": 0, "width": 1920, "height": 1080, "dpr": 2}]})");
+    bildschirme.close();
+    const Messung m = miss(QStringLiteral("QT_QPA_PLATFORM"),
+                           QStringLiteral("offscreen:configfile=") + bildschirme.fileName());
+    QVERIFY2(m.fehler.isEmpty(), qPrintable(m.fehler));
+    QCOMPARE(m.ratio, 1.0);
+    QCOMPARE(m.tinte, eins.tinte);
+    QCOMPARE(m.reiseRatio, (QList<qreal>{2.0, 1.0}));
+    QCOMPARE(m.reiseTinte.size(), 2);
+    const QSize beamer = m.reiseTinte[0];
+    QVERIFY2(std::abs(beamer.width() / (2.0 * eins.tinte.width()) - 1) <= 0.15
+                 && std::abs(beamer.height() / (2.0 * eins.tinte.height()) - 1) <= 0.15,
+             qPrintable(QStringLiteral("%1 x %2").arg(beamer.width()).arg(beamer.height())));
+    QCOMPARE(m.reiseTinte[1], eins.tinte);
 }
 
 int main(int argc, char *argv[])

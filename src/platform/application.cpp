@@ -38,6 +38,9 @@ const char *const kDesignSchrift = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 // that stay sharp at any device pixel ratio, letters of nearly the same widths.
 const char *const kSkalierbareSchrift = "/usr/share/wine/fonts/tahoma.ttf";
 
+// The height a widget's designed face was chosen for.
+const char *const kHoehe = "tessomatSchrifthoehe";
+
 QString registriert(const char *pfad)
 {
     if (!QFileInfo::exists(QLatin1String(pfad)))
@@ -73,6 +76,34 @@ QFont skalierbar(QFont font)
     if (soll > 0 && ist > 0)
         font.setLetterSpacing(QFont::PercentageSpacing, 100 * soll / ist);
     return font;
+}
+
+// A window moved to a screen of another device pixel ratio chooses the face
+// of its designed-size texts again.
+class TBildschirmwechsel : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::ScreenChangeInternal) {
+            auto *widget = static_cast<QWidget *>(ziel);
+            const bool passen = bitmapsPassen(widget);
+            if (widget->property(kHoehe).isValid()
+                && passen != (widget->font().family() == Application::DesignFamily()))
+                setFontHeight(widget, widget->property(kHoehe).toInt());
+        }
+        return QObject::eventFilter(ziel, ereignis);
+    }
+};
+
+void beiBildschirmwechsel(QWidget *widget, int height)
+{
+    static auto *waechter = new TBildschirmwechsel(qApp);
+    widget->setProperty(kHoehe, height);
+    widget->installEventFilter(waechter);
 }
 
 } // namespace
@@ -151,8 +182,10 @@ void setFontHeight(QWidget *widget, int height)
         // sans-serif, which scales.
         QFont designed = font;
         designed.setFamily(design);
-        if (!design.isEmpty() && QFontMetrics(designed).ascent() == -height)
+        if (!design.isEmpty() && QFontMetrics(designed).ascent() == -height) {
             font = bitmapsPassen(widget) ? designed : skalierbar(font);
+            beiBildschirmwechsel(widget, height);
+        }
     } else if (height > 0) {
         // Scale the character height so that the whole cell fits the height.
         font.setPixelSize(100);
