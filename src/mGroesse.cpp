@@ -14,11 +14,13 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -151,14 +153,16 @@ std::optional<int> GroesseAusText(QStringView text)
 int GespeicherteGroesse()
 {
     const std::string pfad = einstellungsdatei();
-    std::FILE *datei = pfad.empty() ? nullptr : std::fopen(pfad.c_str(), "rb");
-    if (!datei)
+    const int datei = pfad.empty() ? -1 : ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    if (datei < 0)
         return 100;
-    // The file holds a few settings; a longer one is no file of ours.
+    // The file holds a few settings; the size is found in its first 4 KiB.
     char text[4096];
-    const size_t gelesen = std::fread(text, 1, sizeof text, datei);
-    std::fclose(datei);
-    return groesseInDatei(std::string_view(text, gelesen)).value_or(100);
+    const ssize_t gelesen = ::read(datei, text, sizeof text);
+    ::close(datei);
+    if (gelesen <= 0)
+        return 100;
+    return groesseInDatei(std::string_view(text, size_t(gelesen))).value_or(100);
 }
 
 void GroesseSpeichern(int prozent)
