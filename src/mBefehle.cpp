@@ -160,7 +160,8 @@ void BefehleEinrichten(TTessomat *fenster)
     }
     fenster->setAcceptDrops(true);
     fenster->installEventFilter(new TAblage(fenster));
-    GroesseEinrichten(fenster);
+    GroesseEinrichten(fenster, {fenster->ImKoordinatensystem, fenster->LiBoPunkte,
+                                fenster->LiBoVektoren});
 }
 
 void StundeOeffnenClick()

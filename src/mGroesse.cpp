@@ -1,16 +1,16 @@
 #include "mGroesse.h"
 
 #include "mAnsage.h"
-#include "mTessomat.h"
 #include "platform/application.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
+#include <QWidget>
 
 #include <charconv>
 #include <cmath>
@@ -33,7 +33,8 @@ constexpr QSize kFensterAussen(1029, 738);
 
 int laufgroesse = 100;
 int gewaehlt = 100;
-QMenu *groessenMenue = nullptr;
+QPointer<QWidget> hauptfenster;
+QPointer<QMenu> groessenMenue;
 
 std::optional<int> angeboten(std::string_view text)
 {
@@ -111,7 +112,7 @@ std::optional<int> groesseBei(int argc, char *argv[], int i, int &anzahl)
 
 QSize platzAufDemBildschirm()
 {
-    const QScreen *bildschirm = Tessomat ? Tessomat->screen() : nullptr;
+    const QScreen *bildschirm = hauptfenster ? hauptfenster->screen() : nullptr;
     return bildschirm ? bildschirm->availableGeometry().size() : QSize();
 }
 
@@ -219,8 +220,9 @@ bool GroessePasst(int prozent, QSize platz)
         && std::ceil(kFensterAussen.height() * faktor) <= platz.height();
 }
 
-void GroesseEinrichten(TTessomat *fenster)
+void GroesseEinrichten(QWidget *fenster, std::initializer_list<QWidget *> mitMenue)
 {
+    hauptfenster = fenster;
     gewaehlt = laufgroesse;
     groessenMenue = new QMenu(QStringLiteral("Größe"), fenster);
     groessenMenue->setObjectName(QStringLiteral("MeGroesse"));
@@ -252,9 +254,7 @@ void GroesseEinrichten(TTessomat *fenster)
     fenster->addActions({normal, groesser, kleiner});
     passendeFreigeben();
     QObject::connect(groessenMenue, &QMenu::aboutToShow, groessenMenue, passendeFreigeben);
-    for (QWidget *w : {static_cast<QWidget *>(fenster->ImKoordinatensystem),
-                       static_cast<QWidget *>(fenster->LiBoPunkte),
-                       static_cast<QWidget *>(fenster->LiBoVektoren)})
+    for (QWidget *w : mitMenue)
         w->addAction(groessenMenue->menuAction());
 }
 
@@ -262,9 +262,10 @@ void GroesseWaehlen(int groesse)
 {
     GroesseSpeichern(groesse);
     gewaehlt = groesse;
-    for (QAction *aktion : groessenMenue->actions())
-        if (aktion->isCheckable() && aktion->data().toInt() == groesse)
-            aktion->setChecked(true);
+    if (groessenMenue)
+        for (QAction *aktion : groessenMenue->actions())
+            if (aktion->isCheckable() && aktion->data().toInt() == groesse)
+                aktion->setChecked(true);
     if (groesse == laufgroesse) {
         ansagen(QStringLiteral("Größe %1").arg(prozent(groesse)));
         return;
@@ -273,7 +274,7 @@ void GroesseWaehlen(int groesse)
     const QString text =
         QStringLiteral("Die Größe %1 gilt ab dem nächsten Start von Tessomat.").arg(prozent(groesse));
     ansagen(text);
-    QMessageBox::information(Tessomat, Application::Title(), text);
+    QMessageBox::information(hauptfenster, Application::Title(), text);
 }
 
 void GroesserClick()

@@ -3,10 +3,10 @@
 #include <QSize>
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
-class QScreen;
-class TTessomat;
+class QWidget;
 
 // ---- Presentation size ------------------------------------------------------
 //
@@ -45,10 +45,10 @@ int Laufgroesse();
 // run's logical pixels) at the size. 100 % always fits: it is the design.
 bool GroessePasst(int prozent, QSize platz);
 
-// "Größe" in the context menus of the image and the lists: the sizes, checkable
-// and one at a time, the ones too large for the window's screen disabled; and
-// the keys Ctrl++ (also Ctrl+=) and Ctrl+- to step, Ctrl+0 for 100 %.
-void GroesseEinrichten(TTessomat *fenster);
+// "Größe" in the context menus of the widgets given: the sizes, checkable and
+// one at a time, the ones too large for the window's screen disabled; and the
+// window's keys Ctrl++ (also Ctrl+=) and Ctrl+- to step, Ctrl+0 for 100 %.
+void GroesseEinrichten(QWidget *fenster, std::initializer_list<QWidget *> mitMenue);
 
 // Chooses a size: keeps it, checks it in the menu, tells it to a screen reader
 // and, when it differs from this run's, says that it applies from the next start.
