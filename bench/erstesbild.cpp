@@ -6,6 +6,7 @@
 // program on this machine.
 
 #include "mBefehlszeile.h"
+#include "mGroesse.h"
 #include "mTessomat.h"
 #include "platform/application.h"
 
@@ -49,10 +50,13 @@ private:
 
 int main(int argc, char *argv[])
 {
+    const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    if (!bare)
+        GroesseVorbereiten(argc, argv);
     QApplication app(argc, argv);
     ErsterFrame filter;
     std::unique_ptr<QWidget> window;
-    if (argc > 1 && std::strcmp(argv[1], "bare") == 0) {
+    if (bare) {
         window = std::make_unique<QWidget>();
         window->resize(1021, 704);
         window->setWindowState(Qt::WindowMaximized);

@@ -2,6 +2,7 @@
 
 #include "mArbeitsblattDialog.h"
 #include "mBildausgabe.h"
+#include "mGroesse.h"
 #include "mTessomat.h"
 #include "platform/application.h"
 #include "mStunde.h"
@@ -162,6 +163,8 @@ void BefehleEinrichten(TTessomat *fenster)
     }
     fenster->setAcceptDrops(true);
     fenster->installEventFilter(new TAblage(fenster));
+    GroesseEinrichten(fenster, {fenster->ImKoordinatensystem, fenster->LiBoPunkte,
+                                fenster->LiBoVektoren});
 }
 
 void StundeOeffnenClick()

@@ -2,6 +2,7 @@
 
 #include "mArbeitsblatt.h"
 #include "mBildausgabe.h"
+#include "mGroesse.h"
 #include "mTessomat.h"
 #include "mStunde.h"
 
@@ -19,6 +20,7 @@ const QString kTastbild = QStringLiteral("tastbild");
 const QString kArbeitsblatt = QStringLiteral("arbeitsblatt");
 const QStringList kBlattOptionen = {QStringLiteral("aufgaben"), QStringLiteral("anzahl"),
                                     QStringLiteral("bereich"), QStringLiteral("nummer")};
+const QString kGroesse = QStringLiteral("groesse");
 
 int exportieren(const QString &bild, const QString &stunde, void (*schreiben)(const QString &))
 {
@@ -65,6 +67,11 @@ bool OhneFenster(int argc, char *argv[])
         const char *a = argv[i];
         if (std::strcmp(a, "--") == 0)
             return false;
+        // A valid size is the window's; a wrong one is refused without one.
+        if (const int n = GroessenArgumente(argc, argv, i)) {
+            i += n - 1;
+            continue;
+        }
         if (std::strncmp(a, "--", 2) == 0)
             return true;
         for (const char *kurz : {"-h", "-v", "-?"})
@@ -108,11 +115,23 @@ std::optional<int> Befehlszeile(QString &datei)
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+    parser.addOption(QCommandLineOption(
+        kGroesse,
+        QStringLiteral("Zeigt das Fenster in dieser Größe (100, 125, 150 oder 200 Prozent), nur "
+                       "für diesen Start."),
+        QStringLiteral("PROZENT")));
     parser.addPositionalArgument(QStringLiteral("DATEI"),
                                  QStringLiteral("Die Stunde (.tessomat), die geöffnet wird."),
                                  QStringLiteral("[DATEI]"));
     parser.process(*QCoreApplication::instance());
 
+    if (parser.isSet(kGroesse) && !GroesseAusText(parser.value(kGroesse))) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QStringLiteral("Die Größe „%1“ gibt es nicht: --groesse nimmt 100, "
+                                               "125, 150 oder 200 (Prozent).")
+                                    .arg(parser.value(kGroesse))));
+        return 1;
+    }
     const QStringList dateien = parser.positionalArguments();
     if (dateien.size() > 1) {
         std::fprintf(stderr, "%s\n",

@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -76,8 +77,38 @@ const QStringList &hilfstext()
         QStringLiteral("Strg+C kopiert das Bild, Strg+E exportiert es, Strg+P "),
         QStringLiteral("druckt es, Strg+T schreibt es als Tastbild."),
         QStringLiteral("Strg+B erstellt ein Arbeitsblatt mit Lösungen."),
+        QString(),
+        QStringLiteral("Größe: Strg++ und Strg+- zeigen alles größer oder "),
+        QStringLiteral("kleiner, Strg+0 in 100 %, wie im Menü \"Größe\". Die "),
+        QStringLiteral("Größe gilt ab dem nächsten Start."),
     };
     return zeilen;
+}
+
+// On a screen that scales, a scalable face stands in for the designed one,
+// its letters spaced to the designed widths on average; where a line would
+// still be wider than the field, the letters move a little closer, so that no
+// line wraps. In the designed face every line fits and nothing changes.
+void zeilenEinpassen(QPlainTextEdit *feld)
+{
+    const qreal platz = feld->width() - 2 * feld->frameWidth()
+                        - 2 * feld->document()->documentMargin() - 1;
+    const QFont gewaehlt = feld->font();
+    QFont font = gewaehlt;
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        qreal breiteste = 0;
+        const QFontMetricsF metrik(font);
+        for (const QString &zeile : hilfstext())
+            breiteste = std::max(breiteste, metrik.horizontalAdvance(zeile.trimmed()));
+        if (breiteste <= platz)
+            break;
+        const qreal abstand = font.letterSpacingType() == QFont::PercentageSpacing
+                                  ? font.letterSpacing()
+                                  : 100;
+        font.setLetterSpacing(QFont::PercentageSpacing, abstand * platz / breiteste);
+    }
+    if (font != gewaehlt)
+        feld->setFont(font);
 }
 
 } // namespace
@@ -115,6 +146,7 @@ void THilfe::erzeugeKomponenten()
     MeHilfstext->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MeHilfstext->document()->setDocumentMargin(2);
     MeHilfstext->setPlainText(hilfstext().join(u'\n'));
+    zeilenEinpassen(MeHilfstext);
 
     setTabOrder(BtEnde, MeHilfstext);
     BtEnde->setFocus();

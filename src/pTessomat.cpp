@@ -1,4 +1,5 @@
 #include "mBefehlszeile.h"
+#include "mGroesse.h"
 #include "mTessomat.h"
 #include "platform/application.h"
 #include "mStunde.h"
@@ -11,6 +12,8 @@ int main(int argc, char *argv[])
     // Export, help and version show no window and need no display.
     if (OhneFenster(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    else
+        GroesseVorbereiten(argc, argv); // Qt fixes the scale factor at the next line
     QApplication app(argc, argv);
     Application::Initialize();
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSOMAT_VERSION));

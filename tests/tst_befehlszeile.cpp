@@ -43,6 +43,7 @@ class TestBefehlszeile : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void exportWithoutDisplay_data();
     void exportWithoutDisplay();
     void exportRefused_data();
@@ -52,6 +53,9 @@ private slots:
     void worksheetWithoutDisplay();
     void worksheetRefused_data();
     void worksheetRefused();
+    void sizeRefused_data();
+    void sizeRefused();
+    void sizeLeavesExportAlone();
 
 private:
     QString schreibe(const QString &name, const QByteArray &inhalt);
@@ -65,6 +69,12 @@ QString TestBefehlszeile::schreibe(const QString &name, const QByteArray &inhalt
     if (!file.open(QIODevice::WriteOnly) || file.write(inhalt) != inhalt.size())
         return {};
     return pfad;
+}
+
+void TestBefehlszeile::initTestCase()
+{
+    // The runs keep their settings here, never in the user's own.
+    qputenv("XDG_CONFIG_HOME", ordner.filePath(QStringLiteral("einstellungen")).toLocal8Bit());
 }
 
 const QByteArray kStunde = "Tessomat-Stunde 1\nPunkt 1|2|3\nPunkt 4|0|-2\nPunkt -3|5|0\n"
@@ -157,7 +167,8 @@ void TestBefehlszeile::helpAndVersionInGerman()
     const Lauf hilfe = starte({QStringLiteral("--help")});
     QCOMPARE(hilfe.code, 0);
     for (const char *teil : {"--export <BILD>", "--tastbild <PDF>", "--arbeitsblatt <BLATT>", "--aufgaben",
-                             "--anzahl", "--bereich", "--nummer", "[DATEI]", "Vektoren im dreidimensionalen Raum",
+                             "--anzahl", "--bereich", "--nummer", "--groesse <PROZENT>", "[DATEI]",
+                             "Vektoren im dreidimensionalen Raum",
                              "Optionen:", "Zeigt"})
         QVERIFY2(hilfe.aus.contains(QString::fromUtf8(teil)), qPrintable(hilfe.aus));
     // A wrong option is told, in German, also with no display.
@@ -221,6 +232,47 @@ void TestBefehlszeile::worksheetRefused()
     QCOMPARE(lauf.code, code);
     QVERIFY2(lauf.fehler.contains(meldung), qPrintable(lauf.fehler));
     QVERIFY(QDir(leer.path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestBefehlszeile::sizeRefused_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("meldung");
+    const QString falsch = QStringLiteral("--groesse nimmt 100, 125, 150 oder 200 (Prozent)");
+    QTest::newRow("too small") << QStringList{"--groesse", "90"} << "Die Größe „90“ gibt es nicht: " + falsch;
+    QTest::newRow("no number") << QStringList{"--groesse", "abc"} << "Die Größe „abc“ gibt es nicht: " + falsch;
+    QTest::newRow("between, with =") << QStringList{"--groesse=130"} << "Die Größe „130“ gibt es nicht: " + falsch;
+    QTest::newRow("with a lesson") << QStringList{"--groesse", "300", "stunde.tessomat"} << falsch;
+    QTest::newRow("no value") << QStringList{"--groesse"} << QStringLiteral("--groesse");
+}
+
+// Refused in German, with no display at all, before any window would show.
+void TestBefehlszeile::sizeRefused()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, meldung);
+    const Lauf lauf = starte(argumente);
+    QCOMPARE(lauf.code, 1);
+    QVERIFY2(lauf.fehler.contains(meldung), qPrintable(lauf.fehler));
+}
+
+// The kept size and --groesse are for the window: an export is the picture
+// as designed, pixel for pixel.
+void TestBefehlszeile::sizeLeavesExportAlone()
+{
+    const QString einstellungen = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Tessomat/Tessomat.conf";
+    QVERIFY(QDir().mkpath(QFileInfo(einstellungen).path()));
+    QFile datei(einstellungen);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write("[General]\nGroesse=150\n");
+    datei.close();
+    const QString stunde = schreibe(QStringLiteral("gross.tessomat"), kStunde);
+    const QString ziel = ordner.filePath(QStringLiteral("gross.png"));
+    const Lauf lauf = starte({QStringLiteral("--groesse"), QStringLiteral("200"),
+                              QStringLiteral("--export"), ziel, stunde});
+    QFile::remove(einstellungen);
+    QVERIFY2(lauf.code == 0, qPrintable(lauf.fehler));
+    QCOMPARE(QImage(ziel).size(), QSize(737, 704));
 }
 
 QTEST_MAIN(TestBefehlszeile)

@@ -34,18 +34,83 @@ QString withFullStop(QString text)
 
 // Where Debian's fonts-wine puts its outline clone of "MS Sans Serif".
 const char *const kDesignSchrift = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+// The same package's Tahoma, the designed face's scalable successor: outlines
+// that stay sharp at any device pixel ratio, letters of nearly the same widths.
+const char *const kSkalierbareSchrift = "/usr/share/wine/fonts/tahoma.ttf";
+
+// The height a widget's designed face was chosen for.
+const char *const kHoehe = "tessomatSchrifthoehe";
+
+QString registriert(const char *pfad)
+{
+    if (!QFileInfo::exists(QLatin1String(pfad)))
+        return QString();
+    const int id = QFontDatabase::addApplicationFont(QLatin1String(pfad));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? QString() : families.first();
+}
+
+// The designed face's bitmaps are drawn one device pixel per font pixel: on a
+// screen that scales, the letters keep their size while the spacing grows.
+bool bitmapsPassen(const QWidget *widget)
+{
+    return widget->devicePixelRatioF() == 1.0;
+}
+
+// A scalable face standing in for the designed one at the font's size: Tahoma
+// where it is installed, else the system's sans-serif, its letters spaced so
+// that a line is as long as in the designed face. So every caption and every
+// line of text fits where it was laid out.
+QFont skalierbar(QFont font)
+{
+    static const QString tahoma = registriert(kSkalierbareSchrift);
+    if (!tahoma.isEmpty())
+        font.setFamily(tahoma);
+    // German, with every umlaut and the sharp s.
+    const QString probe = QStringLiteral("Zwölf Boxkämpfer jagen Viktor quer über den großen "
+                                         "Sylter Deich. 1234567890");
+    QFont designed = font;
+    designed.setFamily(Application::DesignFamily());
+    const qreal soll = QFontMetricsF(designed).horizontalAdvance(probe);
+    const qreal ist = QFontMetricsF(font).horizontalAdvance(probe);
+    if (soll > 0 && ist > 0)
+        font.setLetterSpacing(QFont::PercentageSpacing, 100 * soll / ist);
+    return font;
+}
+
+// A window moved to a screen of another device pixel ratio chooses the face
+// of its designed-size texts again.
+class TBildschirmwechsel : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::ScreenChangeInternal) {
+            auto *widget = static_cast<QWidget *>(ziel);
+            const bool passen = bitmapsPassen(widget);
+            if (widget->property(kHoehe).isValid()
+                && passen != (widget->font().family() == Application::DesignFamily()))
+                setFontHeight(widget, widget->property(kHoehe).toInt());
+        }
+        return QObject::eventFilter(ziel, ereignis);
+    }
+};
+
+void beiBildschirmwechsel(QWidget *widget, int height)
+{
+    static auto *waechter = new TBildschirmwechsel(qApp);
+    widget->setProperty(kHoehe, height);
+    widget->installEventFilter(waechter);
+}
 
 } // namespace
 
 QString Application::DesignFamily()
 {
-    static const QString family = [] {
-        if (!QFileInfo::exists(QLatin1String(kDesignSchrift)))
-            return QString();
-        const int id = QFontDatabase::addApplicationFont(QLatin1String(kDesignSchrift));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QString() : families.first();
-    }();
+    static const QString family = registriert(kDesignSchrift);
     return family;
 }
 
@@ -104,17 +169,23 @@ void setFontHeight(QWidget *widget, int height)
     QFont font = widget->font();
     const QString design = Application::DesignFamily();
     // A face a parent took for its own size is no guide for this one.
-    if (!design.isEmpty())
+    if (!design.isEmpty()) {
         font.setFamily(QGuiApplication::font().family());
+        font.setLetterSpacing(QGuiApplication::font().letterSpacingType(),
+                              QGuiApplication::font().letterSpacing());
+    }
     if (height < 0) {
         font.setPixelSize(-height);
         // The designed face comes as bitmaps, and Qt finds it in one size
-        // only: it is taken where it has the character height asked for;
-        // every other height keeps the system's sans-serif, which scales.
+        // only: it is taken where it has the character height asked for and
+        // the screen does not scale; every other height keeps the system's
+        // sans-serif, which scales.
         QFont designed = font;
         designed.setFamily(design);
-        if (!design.isEmpty() && QFontMetrics(designed).ascent() == -height)
-            font = designed;
+        if (!design.isEmpty() && QFontMetrics(designed).ascent() == -height) {
+            font = bitmapsPassen(widget) ? designed : skalierbar(font);
+            beiBildschirmwechsel(widget, height);
+        }
     } else if (height > 0) {
         // Scale the character height so that the whole cell fits the height.
         font.setPixelSize(100);

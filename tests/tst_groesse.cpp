@@ -1,0 +1,315 @@
+// The presentation size: kept between starts, chosen in the context menus and
+// by keys, refused where the window would not fit the screen.
+
+#include "mAnsage.h"
+#include "mGroesse.h"
+#include "mTessomat.h"
+
+#include "modal.h"
+
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The settings live in a folder of the test's own (XDG_CONFIG_HOME, set in main).
+QString einstellungsdatei()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tessomat"),
+                     QStringLiteral("Tessomat"))
+        .fileName();
+}
+
+void schreibeEinstellungen(const QByteArray &text)
+{
+    QFile::remove(einstellungsdatei());
+    if (text.isNull())
+        return;
+    QDir().mkpath(QFileInfo(einstellungsdatei()).path());
+    QFile datei(einstellungsdatei());
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write(text);
+}
+
+QMenu *groessenMenue(TTessomat *fenster)
+{
+    for (QAction *aktion : fenster->ImKoordinatensystem->actions())
+        if (aktion->menu() && aktion->text() == QStringLiteral("Größe"))
+            return aktion->menu();
+    return nullptr;
+}
+
+} // namespace
+
+class TestGroesse : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void keptSizeRead_data();
+    void keptSizeRead();
+    void chosenSizeIsKept();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
+    void menuOffersTheSizesThatFit();
+    void keysStepAndReset();
+    void menuEntryChoosesAndTells();
+    void startTakesTheSize_data();
+    void startTakesTheSize();
+
+private:
+    // Presses the keys; answers the message box if one shows and returns its text.
+    QString taste(Qt::Key key);
+
+    TTessomat *window = nullptr;
+};
+
+void TestGroesse::init()
+{
+    schreibeEinstellungen(QByteArray());
+    window = new TTessomat;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void TestGroesse::cleanup()
+{
+    delete window;
+    window = nullptr;
+}
+
+QString TestGroesse::taste(Qt::Key key)
+{
+    // The box runs its own event loop inside the key's handler; this timer
+    // answers it there and stops when the key has been handled.
+    QString text;
+    QTimer wache;
+    wache.setInterval(5);
+    connect(&wache, &QTimer::timeout, [&text] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && box->isVisible()) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    wache.start();
+    // The window takes keys when it is the active one again after a box.
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return QStringLiteral("(window not active)");
+    QTest::keyClick(window->LiBoPunkte, key, Qt::ControlModifier);
+    return text;
+}
+
+void TestGroesse::keptSizeRead_data()
+{
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<int>("groesse");
+    QTest::newRow("none kept") << QByteArray() << 100;
+    QTest::newRow("as QSettings writes it") << QByteArray("[General]\nGroesse=150\n") << 150;
+    QTest::newRow("written on Windows") << QByteArray("[General]\r\nGroesse=200\r\n") << 200;
+    QTest::newRow("before any group, with blanks") << QByteArray("Groesse = 125\n") << 125;
+    QTest::newRow("beside other settings")
+        << QByteArray("[General]\nFarbe=1\nGroesse=125\n\n[Fenster]\nGroesse=200\n") << 125;
+    QTest::newRow("in another group") << QByteArray("[Fenster]\nGroesse=150\n") << 100;
+    QTest::newRow("below the sizes") << QByteArray("[General]\nGroesse=90\n") << 100;
+    QTest::newRow("between the sizes") << QByteArray("[General]\nGroesse=130\n") << 100;
+    QTest::newRow("no number") << QByteArray("[General]\nGroesse=abc\n") << 100;
+    QTest::newRow("number and more") << QByteArray("[General]\nGroesse=150%\n") << 100;
+    QTest::newRow("empty") << QByteArray("") << 100;
+}
+
+void TestGroesse::keptSizeRead()
+{
+    QFETCH(QByteArray, datei);
+    QFETCH(int, groesse);
+    schreibeEinstellungen(datei);
+    QCOMPARE(GespeicherteGroesse(), groesse);
+}
+
+// What QSettings keeps, the quick reading before start-up finds.
+void TestGroesse::chosenSizeIsKept()
+{
+    for (int groesse : {150, 125, 200, 100}) {
+        GroesseSpeichern(groesse);
+        QCOMPARE(GespeicherteGroesse(), groesse);
+    }
+    QVERIFY(einstellungsdatei().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+}
+
+void TestGroesse::fitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("platz");
+    QTest::addColumn<QList<bool>>("passt");
+    // The window's designed outer size is 1029 x 738.
+    QTest::newRow("small") << QSize(800, 600) << QList<bool>{true, false, false, false};
+    QTest::newRow("1366 x 768") << QSize(1366, 740) << QList<bool>{true, false, false, false};
+    QTest::newRow("exactly 125 %") << QSize(1287, 923) << QList<bool>{true, true, false, false};
+    QTest::newRow("a pixel short of 125 %")
+        << QSize(1287, 922) << QList<bool>{true, false, false, false};
+    QTest::newRow("1920 x 1080") << QSize(1920, 1050) << QList<bool>{true, true, false, false};
+    QTest::newRow("2560 x 1440") << QSize(2560, 1410) << QList<bool>{true, true, true, false};
+    QTest::newRow("3840 x 2160") << QSize(3840, 2130) << QList<bool>{true, true, true, true};
+}
+
+void TestGroesse::fitsTheScreen()
+{
+    QFETCH(QSize, platz);
+    QFETCH(QList<bool>, passt);
+    QList<bool> ergebnis;
+    for (int groesse : kGroessen)
+        ergebnis << GroessePasst(groesse, platz);
+    QCOMPARE(ergebnis, passt);
+}
+
+// The test screen is 1920 x 1080 (see main): 150 % and 200 % do not fit.
+void TestGroesse::menuOffersTheSizesThatFit()
+{
+    QMenu *menue = groessenMenue(window);
+    QVERIFY(menue);
+    for (QWidget *w : {static_cast<QWidget *>(window->LiBoPunkte),
+                       static_cast<QWidget *>(window->LiBoVektoren)})
+        QVERIFY(w->actions().contains(menue->menuAction()));
+    menue->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(menue));
+    QStringList eintraege;
+    QList<bool> an, frei;
+    for (QAction *aktion : menue->actions()) {
+        if (aktion->isSeparator())
+            continue;
+        eintraege << aktion->text() + u'\t' + aktion->shortcut().toString();
+        an << aktion->isChecked();
+        frei << aktion->isEnabled();
+    }
+    menue->close();
+    QCOMPARE(eintraege, (QStringList{"100 %\tCtrl+0", "125 %\t", "150 %\t", "200 %\t",
+                                     "Größer\tCtrl++", "Kleiner\tCtrl+-"}));
+    QCOMPARE(an, (QList<bool>{true, false, false, false, false, false}));
+    QCOMPARE(frei, (QList<bool>{true, true, false, false, true, true}));
+}
+
+void TestGroesse::keysStepAndReset()
+{
+    const QString naechsterStart = QStringLiteral("Die Größe 125 % gilt ab dem nächsten Start von Tessomat.");
+    QCOMPARE(taste(Qt::Key_Plus), naechsterStart);
+    QCOMPARE(GespeicherteGroesse(), 125);
+    QCOMPARE(letzteAnsage(), naechsterStart);
+    // 150 % would not fit this screen: nothing changes, and that is told.
+    QCOMPARE(taste(Qt::Key_Plus), QString());
+    QCOMPARE(GespeicherteGroesse(), 125);
+    QVERIFY2(letzteAnsage().contains(QStringLiteral("nicht auf den Bildschirm")),
+             qPrintable(letzteAnsage()));
+    // Back to the size this run has: no message, only the size told.
+    QCOMPARE(taste(Qt::Key_Minus), QString());
+    QCOMPARE(GespeicherteGroesse(), 100);
+    QCOMPARE(letzteAnsage(), QStringLiteral("Größe 100 %"));
+    QCOMPARE(taste(Qt::Key_Minus), QString());
+    QVERIFY2(letzteAnsage().contains(QStringLiteral("kleinste")), qPrintable(letzteAnsage()));
+    QCOMPARE(taste(Qt::Key_Equal), naechsterStart);
+    QCOMPARE(GespeicherteGroesse(), 125);
+    QCOMPARE(taste(Qt::Key_0), QString());
+    QCOMPARE(GespeicherteGroesse(), 100);
+    QCOMPARE(groessenMenue(window)->actions().constFirst()->isChecked(), true);
+}
+
+void TestGroesse::menuEntryChoosesAndTells()
+{
+    QMenu *menue = groessenMenue(window);
+    menue->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(menue));
+    QAction *eintrag = menue->actions().at(1);
+    QString text;
+    whenModal([&text](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(eintrag).center());
+    QTRY_VERIFY(!text.isEmpty());
+    QCOMPARE(text, QStringLiteral("Die Größe 125 % gilt ab dem nächsten Start von Tessomat."));
+    QVERIFY(eintrag->isChecked());
+    QVERIFY(!menue->actions().constFirst()->isChecked());
+    QCOMPARE(GespeicherteGroesse(), 125);
+}
+
+void TestGroesse::startTakesTheSize_data()
+{
+    QTest::addColumn<QByteArray>("gespeichert");
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QByteArray>("desktop");
+    QTest::addColumn<int>("lauf");
+    QTest::addColumn<QByteArray>("faktor");
+    const QByteArray g150 = "[General]\nGroesse=150\n";
+    QTest::newRow("nothing") << QByteArray() << QStringList() << QByteArray() << 100 << QByteArray();
+    QTest::newRow("kept") << g150 << QStringList() << QByteArray() << 150 << QByteArray("1.5");
+    QTest::newRow("command line before kept")
+        << g150 << QStringList{"--groesse", "200", "x.tessomat"} << QByteArray() << 200 << QByteArray("2");
+    QTest::newRow("command line 100 before kept")
+        << g150 << QStringList{"--groesse=100"} << QByteArray() << 100 << QByteArray();
+    QTest::newRow("wrong one on the command line")
+        << g150 << QStringList{"--groesse", "90"} << QByteArray() << 150 << QByteArray("1.5");
+    QTest::newRow("a lesson named like the option")
+        << QByteArray() << QStringList{"--", "--groesse=200"} << QByteArray() << 100 << QByteArray();
+    QTest::newRow("on top of the desktop's factor")
+        << QByteArray("[General]\nGroesse=125\n") << QStringList() << QByteArray("2") << 125
+        << QByteArray("2.5");
+    QTest::newRow("the desktop's factor alone")
+        << QByteArray() << QStringList() << QByteArray("1.5") << 100 << QByteArray("1.5");
+}
+
+// Before the application exists, the size becomes Qt's scale factor.
+void TestGroesse::startTakesTheSize()
+{
+    QFETCH(QByteArray, gespeichert);
+    QFETCH(QStringList, argumente);
+    QFETCH(QByteArray, desktop);
+    QFETCH(int, lauf);
+    QFETCH(QByteArray, faktor);
+    schreibeEinstellungen(gespeichert);
+    qunsetenv("QT_SCALE_FACTOR");
+    if (!desktop.isEmpty())
+        qputenv("QT_SCALE_FACTOR", desktop);
+    QList<QByteArray> texte{"tessomat"};
+    for (const QString &a : argumente)
+        texte << a.toLocal8Bit();
+    QList<char *> argv;
+    for (QByteArray &t : texte)
+        argv << t.data();
+    GroesseVorbereiten(int(argv.size()), argv.data());
+    const int gelaufen = Laufgroesse();
+    const QByteArray gesetzt = qgetenv("QT_SCALE_FACTOR");
+    // Back to this run's own size for the other tests.
+    qunsetenv("QT_SCALE_FACTOR");
+    schreibeEinstellungen(QByteArray());
+    GroesseVorbereiten(1, argv.data());
+    QCOMPARE(gelaufen, lauf);
+    QCOMPARE(gesetzt, faktor);
+}
+
+int main(int argc, char *argv[])
+{
+    // Never the user's own settings; a screen of 1920 x 1080.
+    QTemporaryDir ordner;
+    qputenv("XDG_CONFIG_HOME", ordner.path().toLocal8Bit());
+    QFile bildschirm(ordner.filePath(QStringLiteral("bildschirm.json")));
+    if (!bildschirm.open(QIODevice::WriteOnly)
+        || bildschirm.write(R"({"screens": [{"name": "Tafel", "x": 0, "y": 0, "width": 1920,
+            "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+               < 0)
+        return 2;
+    bildschirm.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + bildschirm.fileName().toLocal8Bit());
+    QApplication app(argc, argv);
+    TestGroesse test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_groesse.moc"
