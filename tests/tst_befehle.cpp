@@ -27,7 +27,7 @@ namespace {
 const QStringList kEintraege = {
     "Stunde öffnen …\tCtrl+O",      "Stunde speichern\tCtrl+S", "Stunde speichern unter …\tCtrl+Shift+S",
     "Bild kopieren\tCtrl+C",        "Bild exportieren …\tCtrl+E", "Drucken …\tCtrl+P",
-    "Tastbild exportieren …	Ctrl+T", "Arbeitsblatt erstellen …	Ctrl+B", "Größe	",
+    "Tastbild exportieren …\tCtrl+T", "Arbeitsblatt erstellen …\tCtrl+B", "Größe\t",
 };
 
 // Runs `action` on the popup menu as soon as one shows, then closes it.
