@@ -271,8 +271,10 @@ std::vector<TBlattPunkt> punkteWaehlen(TZufall &zufall, int anzahl, int bereich)
         if (int(punkte.size()) == anzahl && achsennamenFrei(punkte))
             return punkte;
     }
-    // The tests go through every range and count over many numbers.
-    throw std::logic_error("no room for the worksheet's points");
+    // Never met: the tests go through every range at the largest count over many numbers.
+    throw std::runtime_error(QStringLiteral("Für dieses Arbeitsblatt finden sich keine Punkte, die "
+                                            "einander Platz lassen")
+                                 .toStdString());
 }
 
 // The fewest points that give `vektoren` different pairs.
@@ -825,7 +827,8 @@ void ArbeitsblattMalen(QPagedPaintDevice &seiten, const TBlattPlan &plan)
 {
     QPainter p;
     if (!p.begin(&seiten))
-        throw EAusgabefehler(QStringLiteral("Die Seiten lassen sich nicht beginnen"));
+        throw EAusgabefehler(QStringLiteral("Das Arbeitsblatt lässt sich nicht ausgeben: das Gerät "
+                                             "nimmt keine Seiten an"));
     const int dpi = seiten.logicalDpiX();
     const double proMm = dpi / 25.4;
     // A printer's painter starts at the corner of what it can print, not of the paper.

@@ -18,8 +18,8 @@ namespace {
 const QString kExport = QStringLiteral("export");
 const QString kTastbild = QStringLiteral("tastbild");
 const QString kArbeitsblatt = QStringLiteral("arbeitsblatt");
-const QStringList kBlattOptionen = {QStringLiteral("aufgaben"), QStringLiteral("anzahl"),
-                                    QStringLiteral("bereich"), QStringLiteral("nummer")};
+// The worksheet's options, in the order ArbeitsblattOptionenLesen takes them.
+constexpr const char *kBlattOptionen[] = {"aufgaben", "anzahl", "bereich", "nummer"};
 const QString kGroesse = QStringLiteral("groesse");
 
 int exportieren(const QString &bild, const QString &stunde, void (*schreiben)(const QString &))
@@ -38,8 +38,9 @@ int exportieren(const QString &bild, const QString &stunde, void (*schreiben)(co
 
 int arbeitsblattSchreiben(const QCommandLineParser &parser)
 {
-    auto wert = [&parser](const QString &name) {
-        return parser.isSet(name) ? parser.value(name) : QString();
+    auto wert = [&parser](const char *name) {
+        const QString option = QLatin1String(name);
+        return parser.isSet(option) ? parser.value(option) : QString();
     };
     const auto optionen =
         ArbeitsblattOptionenLesen(wert(kBlattOptionen[0]), wert(kBlattOptionen[1]),
@@ -99,22 +100,24 @@ std::optional<int> Befehlszeile(QString &datei)
         QStringLiteral("PDF")));
     parser.addOption(QCommandLineOption(
         kArbeitsblatt,
-        QStringLiteral("Schreibt ein Arbeitsblatt mit Lösungen als PDF nach BLATT, ohne Fenster; "
-                       "dazu --aufgaben einzeichnen,ablesen,vektoren (eine oder mehrere, sonst "
-                       "alle), --anzahl N je Aufgabe (1 bis %1, sonst %2), --bereich N für "
-                       "Koordinaten von -N bis N (1 bis %3, sonst %4) und --nummer N, die "
-                       "Blattnummer (sonst eine neue).")
+        QStringLiteral("Schreibt ein Arbeitsblatt mit Lösungen als PDF nach BLATT, ohne "
+                       "Fenster."),
+        QStringLiteral("BLATT")));
+    const QString blattHilfe[] = {
+        QStringLiteral("Zu --arbeitsblatt: einzeichnen, ablesen und/oder vektoren, durch Kommas "
+                       "getrennt (sonst alle)."),
+        QStringLiteral("Zu --arbeitsblatt: Aufgaben je Art, 1 bis %1 (sonst %2).")
             .arg(ArbeitsblattMaxAnzahl)
-            .arg(ArbeitsblattStandardAnzahl)
+            .arg(ArbeitsblattStandardAnzahl),
+        QStringLiteral("Zu --arbeitsblatt: Koordinaten von -N bis N, N von 1 bis %1 (sonst %2).")
             .arg(ArbeitsblattMaxBereich)
             .arg(ArbeitsblattStandardBereich),
-        QStringLiteral("BLATT")));
-    for (const QString &name : kBlattOptionen) {
-        QCommandLineOption option(name, QString(), QStringLiteral("N"));
-        // Described with --arbeitsblatt.
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
+        QStringLiteral("Zu --arbeitsblatt: die Blattnummer, 1 bis %1 (sonst eine neue).")
+            .arg(ArbeitsblattMaxNummer),
+    };
+    for (int i = 0; i < 4; ++i)
+        parser.addOption(QCommandLineOption(QLatin1String(kBlattOptionen[i]), blattHilfe[i],
+                                            i == 0 ? QStringLiteral("LISTE") : QStringLiteral("N")));
     parser.addOption(QCommandLineOption(
         kGroesse,
         QStringLiteral("Zeigt das Fenster in dieser Größe (100, 125, 150 oder 200 Prozent), nur "
@@ -139,8 +142,8 @@ std::optional<int> Befehlszeile(QString &datei)
         return 2;
     }
     datei = dateien.value(0);
-    if (std::any_of(kBlattOptionen.cbegin(), kBlattOptionen.cend(),
-                    [&parser](const QString &o) { return parser.isSet(o); })
+    if (std::any_of(std::begin(kBlattOptionen), std::end(kBlattOptionen),
+                    [&parser](const char *o) { return parser.isSet(QLatin1String(o)); })
         && !parser.isSet(kArbeitsblatt)) {
         std::fprintf(stderr, "%s\n",
                      qPrintable(QStringLiteral("--aufgaben, --anzahl, --bereich und --nummer "

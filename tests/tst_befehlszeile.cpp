@@ -166,7 +166,7 @@ void TestBefehlszeile::helpAndVersionInGerman()
 {
     const Lauf hilfe = starte({QStringLiteral("--help")});
     QCOMPARE(hilfe.code, 0);
-    for (const char *teil : {"--export <BILD>", "--tastbild <PDF>", "--arbeitsblatt <BLATT>", "--aufgaben",
+    for (const char *teil : {"--export <BILD>", "--tastbild <PDF>", "--arbeitsblatt <BLATT>", "--aufgaben <LISTE>",
                              "--anzahl", "--bereich", "--nummer", "--groesse <PROZENT>", "[DATEI]",
                              "Vektoren im dreidimensionalen Raum",
                              "Optionen:", "Zeigt"})
