@@ -68,7 +68,7 @@ bool OhneFenster(int argc, char *argv[])
         const char *a = argv[i];
         if (std::strcmp(a, "--") == 0)
             return false;
-        // A valid size is the window's; a wrong one is refused without one.
+        // A valid size is for the window; a wrong one is refused without one.
         if (const int n = GroessenArgumente(argc, argv, i)) {
             i += n - 1;
             continue;

@@ -7,6 +7,8 @@
 // ---- Command line --------------------------------------------------------------
 //
 //   tessomat [DATEI]                 the window, with that lesson open
+//   tessomat --groesse PROZENT ...   the window at 100, 125, 150 or 200 %,
+//                                    for this start only
 //   tessomat --export BILD DATEI     the lesson's picture as PNG, SVG or PDF,
 //                                    without a window and without a display
 //   tessomat --tastbild PDF DATEI    the lesson's tactile print, the same way

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -64,17 +65,21 @@ bool bitmapsPassen(const QWidget *widget)
 QFont skalierbar(QFont font)
 {
     static const QString tahoma = registriert(kSkalierbareSchrift);
+    static QHash<int, qreal> abstaende; // by pixel size
     if (!tahoma.isEmpty())
         font.setFamily(tahoma);
-    // German, with every umlaut and the sharp s.
-    const QString probe = QStringLiteral("Zwölf Boxkämpfer jagen Viktor quer über den großen "
-                                         "Sylter Deich. 1234567890");
-    QFont designed = font;
-    designed.setFamily(Application::DesignFamily());
-    const qreal soll = QFontMetricsF(designed).horizontalAdvance(probe);
-    const qreal ist = QFontMetricsF(font).horizontalAdvance(probe);
-    if (soll > 0 && ist > 0)
-        font.setLetterSpacing(QFont::PercentageSpacing, 100 * soll / ist);
+    auto abstand = abstaende.constFind(font.pixelSize());
+    if (abstand == abstaende.cend()) {
+        // German, with every umlaut and the sharp s.
+        const QString probe = QStringLiteral("Zwölf Boxkämpfer jagen Viktor quer über den "
+                                             "großen Sylter Deich. 1234567890");
+        QFont designed = font;
+        designed.setFamily(Application::DesignFamily());
+        const qreal soll = QFontMetricsF(designed).horizontalAdvance(probe);
+        const qreal ist = QFontMetricsF(font).horizontalAdvance(probe);
+        abstand = abstaende.insert(font.pixelSize(), soll > 0 && ist > 0 ? 100 * soll / ist : 100);
+    }
+    font.setLetterSpacing(QFont::PercentageSpacing, *abstand);
     return font;
 }
 

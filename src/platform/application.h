@@ -17,8 +17,8 @@ namespace Application {
 bool Initialize();
 
 // The face every window is designed in, registered at its first use; empty
-// where it is not installed. It serves the heights it has (setFontHeight);
-// the system's sans-serif serves the others.
+// where it is not installed. It serves the heights it has (setFontHeight) on
+// screens that do not scale; the system's sans-serif serves the others.
 QString DesignFamily();
 
 // The title of the application's message boxes: the executable's file name up
@@ -54,5 +54,7 @@ void setTabChain(std::initializer_list<QWidget *> widgets);
 
 // Font height in the program's terms: a negative value is the character height
 // in pixels, a positive value the height of the whole character cell. The face
-// is the designed one where it has that height.
+// is the designed one where it has that height and the widget's screen does
+// not scale; on one that does, a scalable face with the designed widths stands
+// in, and a window moved between such screens follows.
 void setFontHeight(QWidget *widget, int height);
