@@ -743,6 +743,9 @@ QFont schrift(const TBlattText &t)
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(t.Punkte);
     f.setBold(t.Fett);
+    // Paper needs no hinting, and measuring without it spares running the
+    // font's hinting program for every glyph.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
