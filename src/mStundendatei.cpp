@@ -152,6 +152,9 @@ std::variant<TStunde, TLesefehler> StundeLesen(const QByteArray &bytes)
         rest = ende < 0 ? QByteArrayView() : rest.sliced(ende + 1);
         if (roh.endsWith('\r'))
             roh.chop(1);
+        // Editors leave blanks and tabs at a line's end, and nobody sees them.
+        while (roh.endsWith(' ') || roh.endsWith('\t'))
+            roh.chop(1);
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
                                                      | QStringDecoder::Flag::ConvertInitialBom);
         const QString zeile = utf8.decode(roh);
