@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -134,6 +136,9 @@ TStunde StundeLaden(const QString &pfad)
 
 void StundeOeffnen(const QString &pfad)
 {
+    // A long lesson takes a moment to read and play; the pointer says so.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto zurueck = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     const TStunde stunde = StundeLaden(pfad);
     StundeAbspielen(stunde);
     dateiNennen(pfad);

@@ -143,6 +143,11 @@ QListWidget *liste(QWidget *parent, QRect geometrie)
     auto *list = new QListWidget(parent);
     list->setGeometry(geometrie);
     setFontHeight(list, -13);
+    // Measuring every line of a lesson with tens of thousands of vectors
+    // would hold the window for a while; a thousand at a time, it paints
+    // between them. A shorter list is laid out at once, as ever.
+    list->setLayoutMode(QListView::Batched);
+    list->setBatchSize(1000);
     return list;
 }
 
