@@ -3,13 +3,16 @@
 #include "mAnsage.h"
 #include "mTessomat.h"
 #include "mVektoren.h"
+#include "platform/dateilesen.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -130,18 +133,11 @@ QString StundenDatei()
 
 TStunde StundeLaden(const QString &pfad)
 {
-    const QFileInfo info(pfad);
-    if (!info.exists())
-        nichtZuOeffnen(pfad, 0, QStringLiteral("Die Datei gibt es nicht"));
-    if (info.isDir())
-        nichtZuOeffnen(pfad, 0, QStringLiteral("Das ist ein Ordner, keine Datei"));
-    QFile file(pfad);
-    if (!file.open(QIODevice::ReadOnly))
-        nichtZuOeffnen(pfad, 0, QStringLiteral("Die Datei lässt sich nicht lesen"));
     // One byte more than allowed is enough to tell a file that is too large.
-    const QByteArray bytes = file.read(MaxStundenGroesse + 1);
-    if (file.error() != QFileDevice::NoError)
-        nichtZuOeffnen(pfad, 0, QStringLiteral("Die Datei lässt sich nicht lesen"));
+    const auto inhalt = DateiLesen(pfad, MaxStundenGroesse + 1);
+    if (const auto *grund = std::get_if<QString>(&inhalt))
+        nichtZuOeffnen(pfad, 0, *grund);
+    const QByteArray &bytes = std::get<QByteArray>(inhalt);
     const auto gelesen = StundeLesen(bytes);
     if (const auto *fehler = std::get_if<TLesefehler>(&gelesen))
         nichtZuOeffnen(pfad, fehler->Zeile, fehler->Text);
@@ -150,6 +146,9 @@ TStunde StundeLaden(const QString &pfad)
 
 void StundeOeffnen(const QString &pfad)
 {
+    // A long lesson takes a moment to read and play; the pointer says so.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto zurueck = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     const TStunde stunde = StundeLaden(pfad);
     StundeAbspielen(stunde);
     dateiNennen(pfad);

@@ -96,10 +96,9 @@ TSchritt paar(TSchritt::TArt art, const QString &befehl, const QString &rest, co
 // One step, checked against the state and carried into it.
 TSchritt schritt(const QString &zeile, TZustand &z)
 {
-    auto nach = [&zeile](const char *befehl) -> std::optional<QString> {
-        const QString kopf = QString::fromUtf8(befehl) + u' ';
-        if (zeile.startsWith(kopf))
-            return zeile.mid(kopf.size());
+    auto nach = [&zeile](QLatin1String befehl) -> std::optional<QString> {
+        if (zeile.startsWith(befehl) && zeile.size() > befehl.size() && zeile[befehl.size()] == u' ')
+            return zeile.mid(befehl.size() + 1);
         return std::nullopt;
     };
     if (zeile == QLatin1String("Punkte zeichnen")) {
@@ -110,18 +109,18 @@ TSchritt schritt(const QString &zeile, TZustand &z)
         z.Vektoren = z.Punkte >= 2;
         return ZeichnenSchritt();
     }
-    if (const auto rest = nach("Punkt")) {
+    if (const auto rest = nach(QLatin1String("Punkt"))) {
         TSchritt s = punkt(*rest, z);
         ++z.Punkte;
         z.PunkteZeichnen = true;
         z.Vektoren = false;
         return s;
     }
-    if (const auto rest = nach("Vektor"))
+    if (const auto rest = nach(QLatin1String("Vektor")))
         return paar(TSchritt::Vektor, QStringLiteral("Vektor"), *rest, z);
-    if (const auto rest = nach("Linie"))
+    if (const auto rest = nach(QLatin1String("Linie")))
         return paar(TSchritt::Linie, QStringLiteral("Linie"), *rest, z);
-    if (const auto rest = nach("Pfeil"))
+    if (const auto rest = nach(QLatin1String("Pfeil")))
         return paar(TSchritt::Pfeil, QStringLiteral("Pfeil"), *rest, z);
     throw TAbbruch{QStringLiteral("Unbekannter Befehl %1").arg(zitat(zeile.section(u' ', 0, 0)))};
 }
@@ -151,6 +150,9 @@ std::variant<TStunde, TLesefehler> StundeLesen(const QByteArray &bytes)
         QByteArrayView roh = ende < 0 ? rest : rest.first(ende);
         rest = ende < 0 ? QByteArrayView() : rest.sliced(ende + 1);
         if (roh.endsWith('\r'))
+            roh.chop(1);
+        // Editors leave blanks and tabs at a line's end, and nobody sees them.
+        while (roh.endsWith(' ') || roh.endsWith('\t'))
             roh.chop(1);
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
                                                      | QStringDecoder::Flag::ConvertInitialBom);

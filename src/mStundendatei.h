@@ -33,6 +33,8 @@ struct TSchritt
 
     friend bool operator==(const TSchritt &, const TSchritt &) = default;
 };
+// A lesson of many steps grows by moving its memory, not step by step.
+Q_DECLARE_TYPEINFO(TSchritt, Q_RELOCATABLE_TYPE);
 
 inline TSchritt PunktSchritt(const QString &x, const QString &y, const QString &z)
 {

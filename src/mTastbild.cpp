@@ -17,6 +17,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <tuple>
 
 // ---- Braille -------------------------------------------------------------------
 
@@ -596,6 +597,29 @@ bool TastbildPlanen(const TTastbildInhalt &inhalt, TTastbildPlan *plan, QString 
     return true;
 }
 
+// ---- Repeats ---------------------------------------------------------------------
+
+TTastbildInhalt OhneWiederholungen(const TTastbildInhalt &inhalt)
+{
+    TTastbildInhalt einmal;
+    einmal.Punkte = inhalt.Punkte;
+    auto erste = [](const std::vector<std::pair<int, int>> &paare) {
+        std::set<std::pair<int, int>> schon;
+        std::vector<std::pair<int, int>> aus;
+        for (const auto &paar : paare)
+            if (schon.insert(paar).second)
+                aus.push_back(paar);
+        return aus;
+    };
+    einmal.Pfeile = erste(inhalt.Pfeile);
+    einmal.Linien = erste(inhalt.Linien);
+    std::set<std::tuple<int, int, QString>> schon;
+    for (const TTastbildVektor &v : inhalt.Vektoren)
+        if (schon.insert({v.Von, v.Nach, v.Komponenten}).second)
+            einmal.Vektoren.push_back(v);
+    return einmal;
+}
+
 // ---- Writing ---------------------------------------------------------------------
 
 namespace {
@@ -645,7 +669,7 @@ void seiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm)
 bool TastbildSchreiben(const TTastbildInhalt &inhalt, const QString &pfad, QString *fehler)
 {
     TTastbildPlan plan;
-    if (!TastbildPlanen(inhalt, &plan, fehler))
+    if (!TastbildPlanen(OhneWiederholungen(inhalt), &plan, fehler))
         return false;
 
     QSaveFile datei(pfad);

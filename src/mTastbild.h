@@ -42,7 +42,13 @@ struct TTastbildInhalt {
 
 // Writes the tactile print atomically: on failure returns false with a German
 // message in *fehler and leaves no file behind (an existing one untouched).
+// An arrow, a line or a vector that comes again is shown once.
 bool TastbildSchreiben(const TTastbildInhalt &inhalt, const QString &pfad, QString *fehler);
+
+// The lesson with every arrow, connecting line and vector list entry that
+// repeats an earlier one left out: drawn again it adds nothing to feel, and
+// the legend names each vector once.
+TTastbildInhalt OhneWiederholungen(const TTastbildInhalt &inhalt);
 
 // ---- Braille -------------------------------------------------------------------
 

@@ -67,10 +67,13 @@ QString farbname(int k)
     return QString::fromUtf8(Farbtabelle[k].Name);
 }
 
-void eintragen(const QString &eintrag)
+// False when the figure is drawn already: the words stay as they are.
+bool eintragen(const QString &eintrag)
 {
-    if (!Gezeichnet.contains(eintrag))
-        Gezeichnet << eintrag;
+    if (Gezeichnet.contains(eintrag))
+        return false;
+    Gezeichnet << eintrag;
+    return true;
 }
 
 // Qt tells the screen reader of every setting, so only a change is set.
@@ -97,22 +100,24 @@ void BildbeschreibungNeu()
 
 void BildbeschreibungPunkte(int anzahl)
 {
+    bool neu = false;
     for (int k = 1; k <= anzahl; ++k)
-        eintragen(gesprochenerPunkt(k));
-    beschreibungZeigen();
+        neu = eintragen(gesprochenerPunkt(k)) || neu;
+    if (neu)
+        beschreibungZeigen();
 }
 
 void BildbeschreibungLinie(int von, int nach)
 {
-    eintragen(QStringLiteral("Linie von %1 nach %2").arg(farbname(von), farbname(nach)));
-    beschreibungZeigen();
+    if (eintragen(QStringLiteral("Linie von %1 nach %2").arg(farbname(von), farbname(nach))))
+        beschreibungZeigen();
 }
 
 void BildbeschreibungPfeil(int von, int nach)
 {
-    eintragen(QStringLiteral("Pfeil von %1 nach %2: %3")
-                  .arg(farbname(von), farbname(nach), gesprocheneKomponenten(von, nach)));
-    beschreibungZeigen();
+    if (eintragen(QStringLiteral("Pfeil von %1 nach %2: %3")
+                      .arg(farbname(von), farbname(nach), gesprocheneKomponenten(von, nach))))
+        beschreibungZeigen();
 }
 
 // ---- Main window --------------------------------------------------------------
@@ -138,6 +143,11 @@ QListWidget *liste(QWidget *parent, QRect geometrie)
     auto *list = new QListWidget(parent);
     list->setGeometry(geometrie);
     setFontHeight(list, -13);
+    // Measuring every line of a lesson with tens of thousands of vectors
+    // would hold the window for a while; a thousand at a time, it paints
+    // between them. A shorter list is laid out at once, as ever.
+    list->setLayoutMode(QListView::Batched);
+    list->setBatchSize(1000);
     return list;
 }
 

@@ -22,6 +22,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
 namespace {
 
 const QStringList kEintraege = {
@@ -59,6 +68,41 @@ QStringList eintraege(QMenu *menue)
     return text;
 }
 
+// Opening a named pipe for reading waits until someone writes. Should the
+// program under test do so, this writer lets it go on after a few seconds,
+// so that the test fails instead of hanging.
+class TRetter
+{
+public:
+    explicit TRetter(const QString &pipe)
+        : faden([this, name = QFile::encodeName(pipe)] {
+              const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+              while (!ende) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                  if (std::chrono::steady_clock::now() < frist)
+                      continue;
+                  // Without a reader this fails at once instead of waiting.
+                  const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                  if (fd >= 0) {
+                      gerettet = true;
+                      ::close(fd);
+                  }
+              }
+          })
+    {
+    }
+    ~TRetter()
+    {
+        ende = true;
+        faden.join();
+    }
+    std::atomic<bool> gerettet = false;
+
+private:
+    std::atomic<bool> ende = false;
+    std::thread faden;
+};
+
 } // namespace
 
 class TestBefehle : public QObject
@@ -77,6 +121,8 @@ private slots:
     void exportTypeChosenByFilter();
     void printDialogIsQtsOwn();
     void droppedLessonOpens();
+    void droppedSpecialFileRefused_data();
+    void droppedSpecialFileRefused();
 
 private:
     TTessomat *window = nullptr;
@@ -251,6 +297,60 @@ void TestBefehle::droppedLessonOpens()
     QApplication::sendEvent(window, &ablegen);
     QCOMPARE(window->windowTitle(), QStringLiteral("gezogen.tessomat – Tessomat"));
     QCOMPARE(window->LiBoPunkte->count(), 2);
+}
+
+void TestBefehle::droppedSpecialFileRefused_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::newRow("benannte Pipe") << "fifo";
+    QTest::newRow("Verweis auf eine Pipe") << "link";
+    QTest::newRow("Socket") << "socket";
+}
+
+// Dropped, a pipe or a socket named like a lesson is refused with a message
+// and the window stays as it was, never frozen.
+void TestBefehle::droppedSpecialFileRefused()
+{
+    QFETCH(QString, art);
+    QTemporaryDir hier;
+    const QString pipe = hier.filePath(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString pfad = hier.filePath(QStringLiteral("gezogen.tessomat"));
+    int sockel = -1;
+    if (art == QLatin1String("fifo")) {
+        QVERIFY(QFile::rename(pipe, pfad));
+    } else if (art == QLatin1String("link")) {
+        QVERIFY(QFile::link(pipe, pfad));
+    } else {
+        sockel = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(pfad);
+        QVERIFY(size_t(name.size()) < sizeof adresse.sun_path);
+        std::copy(name.begin(), name.end(), adresse.sun_path);
+        QCOMPARE(::bind(sockel, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse), 0);
+    }
+    const QString titel = window->windowTitle();
+    const QStringList vektoren = {window->LiBoVektoren->item(0)->text()};
+    TRetter retter(art == QLatin1String("socket") ? pipe : pfad);
+
+    QMimeData daten;
+    daten.setUrls({QUrl::fromLocalFile(pfad)});
+    QDragEnterEvent hinein(QPoint(100, 100), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &hinein);
+    QDropEvent ablegen(QPointF(100, 100), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &ablegen);
+    if (sockel >= 0)
+        ::close(sockel);
+    QVERIFY2(!retter.gerettet, "opening the dropped file waited for a writer");
+    QCOMPARE(fehler.size(), 1);
+    QVERIFY2(fehler[0].contains(QStringLiteral("„gezogen.tessomat“ ist keine gewöhnliche Datei")),
+             qPrintable(fehler[0]));
+    QCOMPARE(window->windowTitle(), titel);
+    QCOMPARE(window->LiBoPunkte->count(), 2);
+    QCOMPARE(window->LiBoVektoren->count(), 1);
+    QCOMPARE(window->LiBoVektoren->item(0)->text(), vektoren[0]);
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 QTEST_MAIN(TestBefehle)

@@ -4,10 +4,20 @@
 #include "mTessomat.h"
 #include "platform/application.h"
 #include "mStunde.h"
+#include "mStundendatei.h"
 
+#include <QPainter>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,8 +27,9 @@ struct Lauf
     QString aus, fehler;
 };
 
-// The program with no display at all: no X server, no Wayland, no platform chosen.
-Lauf starte(const QStringList &argumente)
+// The program with no display at all: no X server, no Wayland, no platform
+// chosen. A run that takes longer than `frist` is killed and gives code -1.
+Lauf starte(const QStringList &argumente, int frist = 60000)
 {
     QProcess prozess;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
@@ -28,7 +39,7 @@ Lauf starte(const QStringList &argumente)
     prozess.setProcessEnvironment(umgebung);
     prozess.start(QStringLiteral(TESSOMAT_PROGRAMM), argumente);
     Lauf lauf;
-    if (!prozess.waitForFinished(60000))
+    if (!prozess.waitForFinished(frist))
         return lauf;
     lauf.code = prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1;
     lauf.aus = QString::fromUtf8(prozess.readAllStandardOutput());
@@ -49,6 +60,10 @@ private slots:
     void exportRefused_data();
     void exportRefused();
     void tactilePrintWithoutDisplay();
+    void specialFilesRefusedWithoutWaiting_data();
+    void specialFilesRefusedWithoutWaiting();
+    void repeatedFiguresCostNothing_data();
+    void repeatedFiguresCostNothing();
     void helpAndVersionInGerman();
     void worksheetWithoutDisplay();
     void worksheetRefused_data();
@@ -160,6 +175,179 @@ void TestBefehlszeile::tactilePrintWithoutDisplay()
     QVERIFY(falsch.code > 0);
     QVERIFY2(falsch.fehler.contains(fehlt), qPrintable(falsch.fehler));
     QVERIFY(!QFile::exists(fehlt));
+}
+
+void TestBefehlszeile::specialFilesRefusedWithoutWaiting_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QString>("meldung");
+    const QString keine = QStringLiteral("ist keine gewöhnliche Datei");
+    QTest::newRow("benannte Pipe") << "fifo" << keine;
+    QTest::newRow("Socket") << "socket" << keine;
+    QTest::newRow("Gerät ohne Inhalt") << "/dev/null" << keine;
+    QTest::newRow("Verweis auf eine Pipe") << "link" << keine;
+    QTest::newRow("Ordner") << "ordner" << "Das ist ein Ordner, keine Datei";
+}
+
+// Reading a pipe or a socket could wait for ever; such a file is refused at
+// once, and a run that hangs is cut short and fails.
+void TestBefehlszeile::specialFilesRefusedWithoutWaiting()
+{
+    QFETCH(QString, art);
+    QFETCH(QString, meldung);
+    QTemporaryDir hier;
+    QString pfad = hier.filePath(art + QStringLiteral(".tessomat"));
+    int sockel = -1;
+    if (art == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+    } else if (art == QLatin1String("link")) {
+        const QString pipe = hier.filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(QFile::link(pipe, pfad));
+    } else if (art == QLatin1String("socket")) {
+        sockel = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(pfad);
+        QVERIFY(size_t(name.size()) < sizeof adresse.sun_path);
+        std::copy(name.begin(), name.end(), adresse.sun_path);
+        QCOMPARE(::bind(sockel, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse), 0);
+        QCOMPARE(::listen(sockel, 1), 0);
+    } else if (art == QLatin1String("ordner")) {
+        pfad = hier.path();
+    } else {
+        pfad = art;
+    }
+    const auto schliessen = qScopeGuard([sockel] {
+        if (sockel >= 0)
+            ::close(sockel);
+    });
+    for (const QString &befehl : {QStringLiteral("--export"), QStringLiteral("--tastbild")}) {
+        const QString ziel = hier.filePath(QStringLiteral("bild.pdf"));
+        const Lauf lauf = starte({befehl, ziel, pfad}, 10000);
+        QVERIFY2(lauf.code == 1, qPrintable(befehl + QStringLiteral(": code %1").arg(lauf.code)));
+        QVERIFY2(lauf.fehler.contains(meldung), qPrintable(lauf.fehler));
+        QVERIFY2(lauf.fehler.contains(pfad), qPrintable(lauf.fehler));
+        QVERIFY(!QFile::exists(ziel));
+    }
+}
+
+namespace {
+
+QProcess *pdftoppm(const QString &pdf, const QString &ausgabe, int seite = 0)
+{
+    auto *prozess = new QProcess;
+    QStringList argumente{QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png")};
+    if (seite > 0)
+        argumente << QStringLiteral("-f") << QString::number(seite) << QStringLiteral("-l")
+                  << QString::number(seite);
+    prozess->start(QStringLiteral("pdftoppm"), argumente << pdf << ausgabe);
+    return prozess;
+}
+
+// The pages a PDF shows, as pixels.
+QList<QImage> seitenbilder(const QString &pdf, int seite = 0)
+{
+    const QString ausgabe = pdf + QStringLiteral("-seite");
+    std::unique_ptr<QProcess> prozess(pdftoppm(pdf, ausgabe, seite));
+    if (!prozess->waitForFinished(60000) || prozess->exitCode() != 0)
+        return {};
+    QList<QImage> bilder;
+    const QFileInfo info(pdf);
+    for (const QString &name : QDir(info.path()).entryList({info.fileName() + QStringLiteral("-seite*.png")},
+                                                          QDir::Files, QDir::Name))
+        bilder << QImage(info.path() + u'/' + name).convertToFormat(QImage::Format_RGB32);
+    return bilder;
+}
+
+QImage svgBild(const QString &pfad)
+{
+    QSvgRenderer svg(pfad);
+    QImage bild(svg.defaultSize(), QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    QPainter p(&bild);
+    svg.render(&p);
+    return bild;
+}
+
+// Fourteen points, plotted, then vectors, connecting lines and arrows over
+// a few pairs, round after round: just under 1 MiB of figures that lie on
+// their own earlier copies.
+QByteArray wiederholteStunde(int runden)
+{
+    QByteArray text = "Tessomat-Stunde 1\n";
+    for (int k = 1; k <= MaxPunkte; ++k)
+        text += QStringLiteral("Punkt %1|%2|%3\n").arg(k % 5 - 2).arg(k - 7).arg(k % 7 - 3).toUtf8();
+    text += "Punkte zeichnen\n";
+    QByteArray runde;
+    for (const char *paar : {"1 2", "2 3", "3 1", "4 5", "14 9", "6 12"})
+        for (const char *befehl : {"Vektor ", "Linie ", "Pfeil "})
+            runde += befehl + QByteArray(paar) + '\n';
+    if (runden == 0)
+        runden = int((MaxStundenGroesse - text.size()) / runde.size());
+    for (int r = 0; r < runden; ++r)
+        text += runde;
+    return text;
+}
+
+} // namespace
+
+void TestBefehlszeile::repeatedFiguresCostNothing_data()
+{
+    QTest::addColumn<QString>("bild");
+    QTest::newRow("PNG") << "bild.png";
+    QTest::newRow("SVG") << "bild.svg";
+    QTest::newRow("PDF") << "bild.pdf";
+    QTest::newRow("Tastbild") << "tastbild.pdf";
+}
+
+// A lesson that draws the same figures tens of thousands of times gives the
+// picture and the tactile print of one round of them.
+void TestBefehlszeile::repeatedFiguresCostNothing()
+{
+    QFETCH(QString, bild);
+    if (bild.endsWith(QLatin1String(".pdf")) && QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("pdftoppm (poppler-utils) is not installed");
+    QTemporaryDir hier;
+    const QByteArray viel = wiederholteStunde(0);
+    QVERIFY(viel.size() > MaxStundenGroesse * 9 / 10 && viel.size() <= MaxStundenGroesse);
+    QString ergebnis[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString stunde = hier.filePath(QStringLiteral("stunde%1.tessomat").arg(i));
+        QFile datei(stunde);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(i == 0 ? viel : wiederholteStunde(1));
+        datei.close();
+        ergebnis[i] = hier.filePath(QString::number(i) + bild);
+        const QString befehl = bild.startsWith(QLatin1String("tast")) ? QStringLiteral("--tastbild")
+                                                                       : QStringLiteral("--export");
+        const Lauf lauf = starte({befehl, ergebnis[i], stunde});
+        QVERIFY2(lauf.code == 0, qPrintable(lauf.fehler));
+    }
+    if (bild.endsWith(QLatin1String(".png"))) {
+        QCOMPARE(QImage(ergebnis[0]), QImage(ergebnis[1]));
+    } else if (bild.endsWith(QLatin1String(".svg"))) {
+        QVERIFY(QFileInfo(ergebnis[0]).size() < 200 * 1000);
+        QCOMPARE(svgBild(ergebnis[0]), svgBild(ergebnis[1]));
+    } else if (bild.startsWith(QLatin1String("tast"))) {
+        // The legend names each vector once: the same pages.
+        const QList<QImage> viele = seitenbilder(ergebnis[0]), eine = seitenbilder(ergebnis[1]);
+        QVERIFY(!eine.isEmpty());
+        QCOMPARE(viele.size(), eine.size());
+        for (qsizetype s = 0; s < eine.size(); ++s)
+            QVERIFY2(viele[s] == eine[s], qPrintable(QStringLiteral("Seite %1").arg(s + 1)));
+    } else {
+        // The worksheet lists every vector, so only the picture at the top
+        // of its first page is the same.
+        const QImage viele = seitenbilder(ergebnis[0], 1).value(0), eine = seitenbilder(ergebnis[1], 1).value(0);
+        QVERIFY(!eine.isNull());
+        QCOMPARE(viele.size(), eine.size());
+        // 15 mm margin, then the picture across the 180 mm between the margins.
+        const int unten = int(eine.height() * (15.0 + 180.0 * 704 / 737) / 297.0);
+        QCOMPARE(viele.copy(0, 0, viele.width(), unten), eine.copy(0, 0, eine.width(), unten));
+        QVERIFY(viele.copy(0, unten, viele.width(), viele.height() - unten)
+                != eine.copy(0, unten, eine.width(), eine.height() - unten));
+    }
 }
 
 void TestBefehlszeile::helpAndVersionInGerman()

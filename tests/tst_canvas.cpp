@@ -1,5 +1,7 @@
 #include "platform/canvas.h"
 
+#include <QApplication>
+#include <QPalette>
 #include <QtTest>
 
 namespace {
@@ -19,6 +21,71 @@ int countPixels(TCanvas &canvas, TColor colour)
     return n;
 }
 
+// A few shapes by letter: a slanted line, its copy in another colour, width
+// and direction, a row drawn as a fill, a dot, an arrowhead, and a line in a
+// system colour that may be translucent.
+void drawShape(TCanvas &canvas, char shape)
+{
+    canvas.Pen = TPen{clRed, 2, psSolid};
+    canvas.Brush.Color = clLime;
+    switch (shape) {
+    case 'A':
+    case 'G':
+    case 'W':
+        canvas.Pen.Color = shape == 'G' ? clGreen : clRed;
+        canvas.Pen.Width = shape == 'W' ? 3 : 2;
+        canvas.MoveTo(2, 3);
+        canvas.LineTo(35, 22);
+        break;
+    case 'V':
+        canvas.MoveTo(35, 22);
+        canvas.LineTo(2, 3);
+        break;
+    case 'R':
+        canvas.Pen = TPen{clBlue, 1, psSolid};
+        canvas.MoveTo(0, 12);
+        canvas.LineTo(39, 12);
+        break;
+    case 'E':
+        canvas.Pen.Color = clNavy;
+        canvas.Ellipse(8, 6, 24, 22);
+        break;
+    case 'P':
+        canvas.Pen.Color = clFuchsia;
+        canvas.Brush.Color = clBlack;
+        canvas.Polygon({Point(30, 20), Point(18, 14), Point(22, 26)});
+        break;
+    case 'S':
+        canvas.Pen = TPen{clBtnFace, 3, psSolid};
+        canvas.MoveTo(0, 30);
+        canvas.LineTo(39, 5);
+        break;
+    }
+}
+
+// The letters of the shapes a canvas keeps, bottom to top.
+QString keptShapes(const TCanvas &canvas)
+{
+    QString letters;
+    for (const TShape &s : canvas.shapes()) {
+        if (s.kind == TShape::Ellipse)
+            letters += u'E';
+        else if (s.kind == TShape::Polygon)
+            letters += u'P';
+        else if (s.pen.Color == clBlue)
+            letters += u'R';
+        else if (s.pen.Color == clBtnFace)
+            letters += u'S';
+        else if (s.pen.Color == clGreen)
+            letters += u'G';
+        else if (s.pen.Width == 3)
+            letters += u'W';
+        else
+            letters += s.line.x1() == 2 ? u'A' : u'V';
+    }
+    return letters;
+}
+
 } // namespace
 
 class TestCanvas : public QObject
@@ -36,6 +103,9 @@ private slots:
     void farAwayShapesAreClipped();
     void lineFromFarAwayCrossesImage();
     void changedHandlerOncePerBatch();
+    void shapeDrawnAgainMovesToTheTop_data();
+    void shapeDrawnAgainMovesToTheTop();
+    void repeatedDrawingKeepsDistinctShapes();
     void devicePixelRatioScalesPen();
     void straightStrokesAtRatioTwoCoverTheSamePixels_data();
     void straightStrokesAtRatioTwoCoverTheSamePixels();
@@ -190,6 +260,57 @@ void TestCanvas::changedHandlerOncePerBatch()
     (void)canvas.image();
     canvas.LineTo(0, 0);
     QCOMPARE(calls, 2);
+}
+
+void TestCanvas::shapeDrawnAgainMovesToTheTop_data()
+{
+    QTest::addColumn<QString>("drawn");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("line over a dot") << "AEA" << "EA";
+    QTest::newRow("under two others") << "APEPA" << "EPA";
+    QTest::newRow("row drawn as a fill") << "RER" << "ER";
+    QTest::newRow("dot") << "EAE" << "AE";
+    QTest::newRow("arrowhead") << "PAP" << "AP";
+    QTest::newRow("on itself") << "AAA" << "A";
+    // Not the same shape: both stay where they were drawn.
+    QTest::newRow("other colour") << "AGA" << "GA";
+    QTest::newRow("other width") << "AWA" << "WA";
+    QTest::newRow("other direction") << "AVA" << "VA";
+    // A colour of the system's palette may be translucent: each copy shows.
+    QTest::newRow("translucent") << "SES" << "SES";
+}
+
+// What the canvas keeps, and the bitmap, which must be as if every shape had
+// been painted in turn.
+void TestCanvas::shapeDrawnAgainMovesToTheTop()
+{
+    QFETCH(QString, drawn);
+    QFETCH(QString, kept);
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Button, QColor(0, 0, 255, 100));
+    QApplication::setPalette(palette);
+    TCanvas canvas(QSize(40, 40)), eachInTurn(QSize(40, 40));
+    for (QChar c : drawn) {
+        drawShape(canvas, char(c.unicode()));
+        drawShape(eachInTurn, char(c.unicode()));
+        (void)eachInTurn.image();
+    }
+    QCOMPARE(keptShapes(canvas), kept);
+    QCOMPARE(keptShapes(eachInTurn), kept);
+    QCOMPARE(canvas.image(), eachInTurn.image());
+    QApplication::setPalette(QPalette());
+}
+
+void TestCanvas::repeatedDrawingKeepsDistinctShapes()
+{
+    TCanvas canvas(QSize(40, 40));
+    for (int i = 0; i < 10000; ++i)
+        for (char c : {'A', 'E', 'P', 'R', 'V'})
+            drawShape(canvas, c);
+    QCOMPARE(keptShapes(canvas), QStringLiteral("AEPRV"));
+    // A fill over the whole bitmap lets everything go.
+    canvas.Rectangle(0, 0, 40, 40);
+    QCOMPARE(canvas.shapes().size(), size_t(1));
 }
 
 void TestCanvas::devicePixelRatioScalesPen()

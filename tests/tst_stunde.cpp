@@ -203,6 +203,7 @@ private slots:
     void refusedWholeWithLine_data();
     void refusedWholeWithLine();
     void saveThenOpenGivesSameState();
+    void busyWhileOpening();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
 
@@ -263,6 +264,11 @@ void TestStunde::openedAsDoneByHand_data()
         << QByteArray("\xEF\xBB\xBFTessomat-Stunde 1\r\n# Vier Punkte\r\n\r\nPunkt 1|2|3\r\n"
                       "Punkt 4|0|-2\r\nPunkt 0|0|0\r\n  \r\nPunkt -2|3|1\r\nPunkte zeichnen\r\n"
                       "#Vektor 3 4\r\nVektor 1 2\r\n");
+    // Blanks and tabs at a line's end say nothing; a point's leading blank stays.
+    QTest::newRow("Leerraum am Zeilenende")
+        << QStringList{"P: 5|2|3", "P:4|0|-2", "Z", "V:1,2", "L:2,1"}
+        << QByteArray("Tessomat-Stunde 1 \nPunkt  5|2|3 \t\nPunkt 4|0|-2\t\nPunkte zeichnen  \r\n"
+                      "# Kommentar \t\nVektor 1 2\t \nLinie 2 1 \n");
     // The arrow alone, for the pick still remembered.
     QTest::newRow("Pfeil nach dem Vektor")
         << (vier + QStringList{"V:1,2", "O"}) << (alsDatei(vier + QStringList{"V:1,2"}) + "Pfeil 1 2\n");
@@ -352,6 +358,10 @@ void TestStunde::refusedWholeWithLine_data()
                                     << "ist keine Punktnummer";
     QTest::newRow("drei Nummern") << (gezeichnet + "Vektor 1 2 3\n") << 7
                                   << "braucht zwei Punktnummern";
+    QTest::newRow("zwei Leerzeichen zwischen den Nummern") << (gezeichnet + "Vektor 1  2 \n") << 7
+                                                           << "braucht zwei Punktnummern";
+    QTest::newRow("Leerzeichen am Zeilenanfang") << (gezeichnet + " Vektor 1 2\n") << 7
+                                                 << "Unbekannter Befehl";
     QTest::newRow("kein UTF-8") << (gezeichnet + "# M\xFC" "ller\n") << 7 << "kein UTF-8-Text";
     QTest::newRow("zu groß") << (kopf + QByteArray(MaxStundenGroesse, '#')) << 0
                              << "größer als 1 MiB";
@@ -401,6 +411,31 @@ void TestStunde::saveThenOpenGivesSameState()
     QFile file(pfad);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), soll.gespeichert);
+}
+
+// Opening a long lesson takes a moment: the pointer shows it is busy while the
+// lesson plays, and is itself again afterwards, also when a file is refused.
+void TestStunde::busyWhileOpening()
+{
+    const QString pfad = schreibe(QStringLiteral("lang.tessomat"),
+                                  alsDatei(vierzehnPunkte() + QStringList{"Z", "V:1,2", "V:3,4"}));
+    QList<Qt::CursorShape> zeiger;
+    QObject zuhoerer;
+    connect(window->LiBoVektoren->model(), &QAbstractItemModel::rowsInserted, &zuhoerer, [&zeiger] {
+        const QCursor *c = QGuiApplication::overrideCursor();
+        zeiger << (c ? c->shape() : Qt::ArrowCursor);
+    });
+    StundeOeffnen(pfad);
+    QCOMPARE(zeiger, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::WaitCursor}));
+    QVERIFY(!QGuiApplication::overrideCursor());
+
+    const QString falsch = schreibe(QStringLiteral("falsch.tessomat"), "Tessomat-Stunde 1\nKreis\n");
+    Application::guarded([&] { StundeOeffnen(falsch); });
+    QCOMPARE(fehler.size(), 1);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    Application::guarded([&] { StundeOeffnen(ordner.filePath(QStringLiteral("fehlt.tessomat"))); });
+    QCOMPARE(fehler.size(), 2);
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 void TestStunde::failedSaveKeepsOldFile_data()

@@ -5,6 +5,7 @@
 #include <QRectF>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -112,6 +113,71 @@ QRect straightLineRect(const Bounds &b, TPoint from, TPoint to)
     return QRect(int(x1), int(y1), int(x2 - x1 + 1), int(y2 - y1 + 1));
 }
 
+bool filled(TShape::Kind kind)
+{
+    return kind != TShape::Line;
+}
+
+// Only a shape whose every colour is opaque covers what lies below it.
+bool opaque(const TShape &s)
+{
+    return (s.pen.Style == psClear || toQColor(s.pen.Color).alpha() == 255)
+        && (!filled(s.kind) || toQColor(s.brush).alpha() == 255);
+}
+
+// Exactly the same shape: the same pixels in the same colours. Coordinates
+// are compared as they are; Qt's own comparisons of points allow a tolerance.
+bool sameShape(const TShape &a, const TShape &b)
+{
+    if (a.kind != b.kind || a.pen.Color != b.pen.Color || a.pen.Width != b.pen.Width
+        || a.pen.Style != b.pen.Style || (filled(a.kind) && a.brush != b.brush))
+        return false;
+    switch (a.kind) {
+    case TShape::Line:
+        return a.line.x1() == b.line.x1() && a.line.y1() == b.line.y1()
+            && a.line.x2() == b.line.x2() && a.line.y2() == b.line.y2();
+    case TShape::Rect:
+    case TShape::Ellipse:
+        return a.box.x() == b.box.x() && a.box.y() == b.box.y() && a.box.width() == b.box.width()
+            && a.box.height() == b.box.height();
+    case TShape::Polygon:
+        return std::equal(a.points.cbegin(), a.points.cend(), b.points.cbegin(), b.points.cend(),
+                          [](QPointF p, QPointF q) { return p.x() == q.x() && p.y() == q.y(); });
+    }
+    return false;
+}
+
+// Agrees with sameShape: what it compares, and nothing else, goes in.
+std::size_t shapeHash(const TShape &s, quint8 stroke)
+{
+    std::size_t h = std::size_t(s.kind) * 16 + stroke;
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    auto mixDouble = [&mix](double v) { mix(std::hash<double>{}(v)); };
+    mix(s.pen.Color);
+    mix(std::size_t(s.pen.Width));
+    mix(std::size_t(s.pen.Style));
+    if (filled(s.kind))
+        mix(s.brush);
+    switch (s.kind) {
+    case TShape::Line:
+        for (double v : {s.line.x1(), s.line.y1(), s.line.x2(), s.line.y2()})
+            mixDouble(v);
+        break;
+    case TShape::Rect:
+    case TShape::Ellipse:
+        for (double v : {s.box.x(), s.box.y(), s.box.width(), s.box.height()})
+            mixDouble(v);
+        break;
+    case TShape::Polygon:
+        for (const QPointF &p : s.points) {
+            mixDouble(p.x());
+            mixDouble(p.y());
+        }
+        break;
+    }
+    return h;
+}
+
 } // namespace
 
 TCanvas::TCanvas(QSize size, qreal devicePixelRatio)
@@ -125,42 +191,17 @@ TCanvas::~TCanvas() = default;
 
 const QImage &TCanvas::image()
 {
-    activePainter.reset();
+    paintPending();
     return bitmap;
 }
 
-QPainter &TCanvas::painter()
+std::vector<TShape> TCanvas::shapes() const
 {
-    if (!activePainter) {
-        activePainter = std::make_unique<QPainter>(&bitmap);
-        activePainter->setRenderHint(QPainter::Antialiasing, false);
-        appliedPen = TPen{0xFFFFFFFFu, -1, psClear};
-        brushApplied = false;
-        if (changed)
-            changed();
-    }
-    return *activePainter;
-}
-
-void TCanvas::applyPen(bool filled)
-{
-    QPainter &p = painter();
-    if (Pen.Color != appliedPen.Color || Pen.Width != appliedPen.Width
-        || Pen.Style != appliedPen.Style) {
-        if (Pen.Style == psClear) {
-            p.setPen(Qt::NoPen);
-        } else {
-            QPen pen(toQColor(Pen.Color), std::max(1, Pen.Width), Qt::SolidLine, Qt::SquareCap,
-                     Qt::RoundJoin);
-            p.setPen(pen);
-        }
-        appliedPen = Pen;
-    }
-    if (filled && (!brushApplied || Brush.Color != appliedBrush)) {
-        p.setBrush(toQColor(Brush.Color));
-        appliedBrush = Brush.Color;
-        brushApplied = true;
-    }
+    std::vector<TShape> list;
+    list.reserve(kept.size());
+    for (const Kept &k : kept)
+        list.push_back(k.shape);
+    return list;
 }
 
 double TCanvas::straightStrokeShift() const
@@ -185,25 +226,19 @@ void TCanvas::LineTo(qint64 x, qint64 y)
         // pixels, exactly as the painter would draw it; filling it as a
         // rectangle is many times faster, which the grid needs.
         const QRect r = straightLineRect(b, from, penPos);
-        if (!r.isEmpty()) {
-            painter().fillRect(r, toQColor(Pen.Color));
-            record(TShape::Line, QLineF(r.left(), r.top(), r.right(), r.bottom()));
-        }
+        if (!r.isEmpty())
+            record(TShape::Line, Stroke::FilledRow, 0.0,
+                   QLineF(r.left(), r.top(), r.right(), r.bottom()));
         return;
     }
     const double shift = (from.X == x || from.Y == y) ? straightStrokeShift() : 0.0;
+    QLineF line(double(from.X), double(from.Y), double(x), double(y));
     if (shift == 0.0 && b.containsAll({from, penPos})) {
-        applyPen(false);
-        painter().drawLine(int(from.X), int(from.Y), int(x), int(y));
-        record(TShape::Line, QLineF(double(from.X), double(from.Y), double(x), double(y)));
+        record(TShape::Line, Stroke::IntLine, 0.0, line);
         return;
     }
-    QLineF line(double(from.X), double(from.Y), double(x), double(y));
-    if (!clipSegment(b, line))
-        return;
-    applyPen(false);
-    painter().drawLine(line.translated(shift, shift));
-    record(TShape::Line, line);
+    if (clipSegment(b, line))
+        record(TShape::Line, Stroke::Line, shift, line);
 }
 
 void TCanvas::Rectangle(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
@@ -217,14 +252,10 @@ void TCanvas::Rectangle(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
         return;
     // A fill over the whole bitmap hides everything drawn before it.
     if (x1 <= 0 && y1 <= 0 && x2 >= Width() && y2 >= Height())
-        drawn.clear();
-    applyPen(true);
+        forget();
     const QRect r(int(x1), int(y1), int(x2 - x1 - 1), int(y2 - y1 - 1));
-    record(TShape::Rect, {}, QRectF(r));
-    if (const double shift = straightStrokeShift(); shift != 0.0)
-        painter().drawRect(QRectF(r).translated(shift, shift));
-    else
-        painter().drawRect(r);
+    const double shift = straightStrokeShift();
+    record(TShape::Rect, shift != 0.0 ? Stroke::Rect : Stroke::IntRect, shift, {}, QRectF(r));
 }
 
 void TCanvas::Ellipse(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
@@ -233,12 +264,10 @@ void TCanvas::Ellipse(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
     if (std::max(x1, x2) < b.left || std::min(x1, x2) > b.right || std::max(y1, y2) < b.top
         || std::min(y1, y2) > b.bottom)
         return;
-    applyPen(true);
     // Centred on pixel centres, so that a dot around a point is symmetric
     // about that point's pixel.
     const QRectF box(double(x1) + 0.5, double(y1) + 0.5, double(x2 - x1), double(y2 - y1));
-    painter().drawEllipse(box);
-    record(TShape::Ellipse, {}, box);
+    record(TShape::Ellipse, Stroke::Ellipse, 0.0, {}, box);
 }
 
 void TCanvas::Polygon(std::initializer_list<TPoint> points)
@@ -252,15 +281,112 @@ void TCanvas::Polygon(std::initializer_list<TPoint> points)
         if (poly.isEmpty())
             return;
     }
-    applyPen(true);
-    painter().drawPolygon(poly);
-    record(TShape::Polygon, {}, {}, poly);
+    record(TShape::Polygon, Stroke::Polygon, 0.0, {}, {}, poly);
 }
 
-void TCanvas::record(TShape::Kind kind, const QLineF &line, const QRectF &box,
-                     const QPolygonF &points)
+void TCanvas::record(TShape::Kind kind, Stroke stroke, double shift, const QLineF &line,
+                     const QRectF &box, const QPolygonF &points)
 {
-    drawn.push_back(TShape{kind, Pen, Brush.Color, line, box, points});
+    if (firstPending == kept.end() && changed)
+        changed();
+    Kept shape{TShape{kind, Pen, Brush.Color, line, box, points}, stroke, shift};
+    if (!opaque(shape.shape)) {
+        const auto added = kept.insert(kept.end(), std::move(shape));
+        if (firstPending == kept.end())
+            firstPending = added;
+        return;
+    }
+    const std::size_t hash = shapeHash(shape.shape, quint8(stroke));
+    const auto [from, to] = byHash.equal_range(hash);
+    for (auto it = from; it != to; ++it) {
+        Kept &earlier = *it->second;
+        if (earlier.stroke != stroke || earlier.shift != shift
+            || !sameShape(earlier.shape, shape.shape))
+            continue;
+        // Drawn again on top: the earlier copy moves there. Until the bitmap
+        // is read, nothing is painted for it.
+        if (it->second == firstPending)
+            ++firstPending;
+        kept.splice(kept.end(), kept, it->second);
+        earlier.shape = std::move(shape.shape);
+        if (firstPending == kept.end())
+            firstPending = it->second;
+        return;
+    }
+    const auto added = kept.insert(kept.end(), std::move(shape));
+    if (firstPending == kept.end())
+        firstPending = added;
+    byHash.emplace(hash, added);
+}
+
+void TCanvas::forget()
+{
+    kept.clear();
+    byHash.clear();
+    firstPending = kept.end();
+}
+
+void TCanvas::paintPending()
+{
+    if (firstPending == kept.end())
+        return;
+    QPainter p(&bitmap);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    TPen appliedPen{0xFFFFFFFFu, -1, psClear};
+    TColor appliedBrush = 0xFFFFFFFFu;
+    bool brushApplied = false;
+    auto applyPen = [&](const TShape &s, bool withBrush) {
+        const TPen &pen = s.pen;
+        if (pen.Color != appliedPen.Color || pen.Width != appliedPen.Width
+            || pen.Style != appliedPen.Style) {
+            if (pen.Style == psClear)
+                p.setPen(Qt::NoPen);
+            else
+                p.setPen(QPen(toQColor(pen.Color), std::max(1, pen.Width), Qt::SolidLine,
+                              Qt::SquareCap, Qt::RoundJoin));
+            appliedPen = pen;
+        }
+        if (withBrush && (!brushApplied || s.brush != appliedBrush)) {
+            p.setBrush(toQColor(s.brush));
+            appliedBrush = s.brush;
+            brushApplied = true;
+        }
+    };
+    for (auto it = firstPending; it != kept.end(); ++it) {
+        const TShape &s = it->shape;
+        const QLineF &l = s.line;
+        switch (it->stroke) {
+        case Stroke::FilledRow:
+            p.fillRect(QRect(QPoint(int(l.x1()), int(l.y1())), QPoint(int(l.x2()), int(l.y2()))),
+                       toQColor(s.pen.Color));
+            break;
+        case Stroke::IntLine:
+            applyPen(s, false);
+            p.drawLine(int(l.x1()), int(l.y1()), int(l.x2()), int(l.y2()));
+            break;
+        case Stroke::Line:
+            applyPen(s, false);
+            p.drawLine(l.translated(it->shift, it->shift));
+            break;
+        case Stroke::IntRect:
+            applyPen(s, true);
+            p.drawRect(s.box.toRect());
+            break;
+        case Stroke::Rect:
+            applyPen(s, true);
+            p.drawRect(s.box.translated(it->shift, it->shift));
+            break;
+        case Stroke::Ellipse:
+            applyPen(s, true);
+            p.drawEllipse(s.box);
+            break;
+        case Stroke::Polygon:
+            applyPen(s, true);
+            p.drawPolygon(s.points);
+            break;
+        }
+    }
+    firstPending = kept.end();
 }
 
 void TCanvas::paintVectors(QPainter &p) const
@@ -279,7 +405,8 @@ void TCanvas::paintVectors(QPainter &p) const
             p.setBrush(toQColor(colour));
         fill = colour;
     };
-    for (const TShape &s : drawn) {
+    for (const Kept &k : kept) {
+        const TShape &s = k.shape;
         const int width = std::max(1, s.pen.Width);
         const bool stroked = s.pen.Style != psClear;
         // The bitmap's odd strokes cover the pixels below and right of their

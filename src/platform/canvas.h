@@ -10,9 +10,12 @@
 #include <QSize>
 #include <QtGlobal>
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <list>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 // A pixel position on a drawing surface: (0, 0) at the top-left corner,
@@ -60,8 +63,12 @@ struct TShape
 // Drawing is aliased. Shapes may lie anywhere in the 64-bit plane; the part
 // that falls outside the bitmap is clipped away before Qt sees it.
 //
-// One QPainter stays open across calls, so a routine that draws thousands of
-// strokes pays for it once; reading image() closes it.
+// The canvas keeps the shapes it drew and puts them onto the bitmap when the
+// bitmap is read, all with one QPainter, so a routine that draws thousands of
+// strokes pays for it once. A shape drawn again exactly as before, in opaque
+// colours, covers its earlier copy completely: that copy moves to the top
+// instead of being kept twice, so a picture drawn over and over keeps and
+// paints only its distinct shapes, and every pixel is as if all were drawn.
 class TCanvas
 {
 public:
@@ -89,8 +96,9 @@ public:
     // The bitmap with everything drawn so far.
     const QImage &image();
 
-    // Every shape drawn since the bitmap was last wholly covered, oldest first.
-    const std::vector<TShape> &shapes() const { return drawn; }
+    // Every shape drawn since the bitmap was last wholly covered, oldest first,
+    // a shape drawn again counted where it was drawn last.
+    std::vector<TShape> shapes() const;
 
     // Draws the picture again as vectors, antialiased, in the canvas's pixel
     // terms: (0, 0)-(Width(), Height()) is the bitmap. Shapes that lie wholly
@@ -102,8 +110,17 @@ public:
     void setChangedHandler(std::function<void()> handler) { changed = std::move(handler); }
 
 private:
-    QPainter &painter();
-    void applyPen(bool filled);
+    // How a kept shape goes onto the bitmap: the painter's call that the
+    // drawing routine asked for, with its exact arguments.
+    enum class Stroke : quint8 { FilledRow, IntLine, Line, IntRect, Rect, Ellipse, Polygon };
+    struct Kept
+    {
+        TShape shape;
+        Stroke stroke = Stroke::Line;
+        double shift = 0.0; // added to a line's ends or a rectangle's corner
+    };
+    using KeptList = std::list<Kept>;
+
     // A straight stroke of odd width is centred on a pixel boundary, and at
     // ratio 1 the painter puts its odd pixel below or right of it; at a higher
     // ratio it would straddle the boundary instead. Moved by this much, it
@@ -111,16 +128,18 @@ private:
     // device pixel less than half a pixel above. Slanted strokes stay
     // centred at every ratio and need no move.
     double straightStrokeShift() const;
-    void record(TShape::Kind kind, const QLineF &line, const QRectF &box = {},
-                const QPolygonF &points = {});
+    void record(TShape::Kind kind, Stroke stroke, double shift, const QLineF &line,
+                const QRectF &box = {}, const QPolygonF &points = {});
+    void paintPending();
+    void forget();
 
     QSize size;
     QImage bitmap;
-    std::unique_ptr<QPainter> activePainter;
     TPoint penPos;
     std::function<void()> changed;
-    std::vector<TShape> drawn;
-    TPen appliedPen{0xFFFFFFFFu, -1, psClear};
-    TColor appliedBrush = 0xFFFFFFFFu;
-    bool brushApplied = false;
+    KeptList kept;
+    // The first shape not yet on the bitmap; those after it are not either.
+    KeptList::iterator firstPending = kept.end();
+    // The kept shapes that a copy could meet, by their hash.
+    std::unordered_multimap<std::size_t, KeptList::iterator> byHash;
 };
