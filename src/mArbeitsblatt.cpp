@@ -303,6 +303,23 @@ int punktzahl(TAufgabenart art, int anzahl)
     return art == TAufgabenart::Vektoren ? punkteFuerVektoren(anzahl) : anzahl;
 }
 
+// `anzahl` different pairs of `punkte` points, each in a direction of its own.
+std::vector<std::pair<int, int>> paareWaehlen(TZufall &zufall, int punkte, int anzahl)
+{
+    std::vector<std::pair<int, int>> paare;
+    for (int i = 0; i < punkte; ++i)
+        for (int j = i + 1; j < punkte; ++j)
+            paare.emplace_back(i, j);
+    // Fisher-Yates, then each pair's direction by a coin.
+    for (int i = int(paare.size()) - 1; i > 0; --i)
+        std::swap(paare[size_t(i)], paare[size_t(zufall.Zahl(0, i))]);
+    paare.resize(size_t(anzahl));
+    for (auto &paar : paare)
+        if (zufall.Zahl(0, 1) == 1)
+            std::swap(paar.first, paar.second);
+    return paare;
+}
+
 } // namespace
 
 TArbeitsblatt ArbeitsblattWaehlen(const TArbeitsblattOptionen &o)
@@ -318,21 +335,8 @@ TArbeitsblatt ArbeitsblattWaehlen(const TArbeitsblattOptionen &o)
         aufgabe.Punkte = punkteWaehlen(zufall, punktzahl(art, o.Anzahl), o.Bereich);
         for (TBlattPunkt &p : aufgabe.Punkte)
             p.Name = QLatin1Char(name++);
-        if (art == TAufgabenart::Vektoren) {
-            std::vector<std::pair<int, int>> paare;
-            const int m = int(aufgabe.Punkte.size());
-            for (int i = 0; i < m; ++i)
-                for (int j = i + 1; j < m; ++j)
-                    paare.emplace_back(i, j);
-            // Fisher-Yates, then each pair's direction by a coin.
-            for (int i = int(paare.size()) - 1; i > 0; --i)
-                std::swap(paare[size_t(i)], paare[size_t(zufall.Zahl(0, i))]);
-            paare.resize(size_t(o.Anzahl));
-            for (auto &paar : paare)
-                if (zufall.Zahl(0, 1) == 1)
-                    std::swap(paar.first, paar.second);
-            aufgabe.Vektoren = std::move(paare);
-        }
+        if (art == TAufgabenart::Vektoren)
+            aufgabe.Vektoren = paareWaehlen(zufall, int(aufgabe.Punkte.size()), o.Anzahl);
         blatt.Aufgaben.push_back(std::move(aufgabe));
     }
     return blatt;

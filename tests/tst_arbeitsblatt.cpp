@@ -509,15 +509,20 @@ void TestArbeitsblatt::dialogPerTastatur()
 
     // A new dialog keeps the choice and proposes a new number.
     bool wieder = false;
-    whenModal([&](QWidget *modal) {
+    auto pruefen = [&](QWidget *modal) {
         auto *d = qobject_cast<TArbeitsblattDialog *>(modal);
-        if (!d)
+        if (!d || !istAktiv(d))
             return;
         wieder = true;
         QVERIFY(!d->CbEinzeichnen->isChecked() && d->CbVektoren->isChecked());
         QCOMPARE(d->SeAnzahl->value(), 2);
         QVERIFY(d->SeNummer->value() != int(nummer));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    };
+    whenModal([&](QWidget *modal) {
+        pruefen(modal);
+        if (!QTest::qWaitFor([modal] { return !modal->isVisible(); }, 2000))
+            modal->close();
     });
     // Offscreen, no window manager hands the activation back.
     fenster.activateWindow();
