@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLibrary>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -20,6 +21,23 @@
 
 // ---- Braille -------------------------------------------------------------------
 
+namespace {
+
+// liblouis is loaded at the first braille, not at start: a session without a
+// tactile print never needs it.
+using TUebertragung = decltype(&lou_translateString);
+
+TUebertragung uebertragung()
+{
+    static const TUebertragung funktion = [] {
+        QLibrary louis(QStringLiteral(LOUIS_SONAME));
+        return reinterpret_cast<TUebertragung>(louis.resolve("lou_translateString"));
+    }();
+    return funktion;
+}
+
+} // namespace
+
 bool Brailleschrift(const QString &text, std::vector<TBraillezelle> *zellen, QString *fehler)
 {
     zellen->clear();
@@ -27,14 +45,21 @@ bool Brailleschrift(const QString &text, std::vector<TBraillezelle> *zellen, QSt
     const QList<uint> ein = text.toUcs4();
     if (ein.isEmpty())
         return true;
+    const TUebertragung uebertragen = uebertragung();
+    if (!uebertragen) {
+        if (fehler)
+            *fehler = QStringLiteral("Die Blindenschrift-Bibliothek „%1“ lässt sich nicht laden "
+                                     "(Paket liblouis20).").arg(QStringLiteral(LOUIS_SONAME));
+        return false;
+    }
     // A character may become several cells (a number sign, a capital
     // letter's sign); grow the buffer until the whole text went through.
     for (qsizetype faktor = 4; faktor <= 64; faktor *= 4) {
         std::vector<widechar> aus(static_cast<size_t>(ein.size() * faktor + 16));
         int einLaenge = static_cast<int>(ein.size());
         int ausLaenge = static_cast<int>(aus.size());
-        if (!lou_translateString(BrailleTabelle, reinterpret_cast<const widechar *>(ein.constData()),
-                                 &einLaenge, aus.data(), &ausLaenge, nullptr, nullptr, dotsIO)) {
+        if (!uebertragen(BrailleTabelle, reinterpret_cast<const widechar *>(ein.constData()),
+                                &einLaenge, aus.data(), &ausLaenge, nullptr, nullptr, dotsIO)) {
             if (fehler)
                 *fehler = QStringLiteral("Die Brailletabelle „%1“ lässt sich nicht laden "
                                          "(Paket liblouis-data).").arg(QString::fromLatin1(BrailleTabelle));

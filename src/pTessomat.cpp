@@ -1,6 +1,7 @@
 #include "mBefehlszeile.h"
 #include "mTessomat.h"
 #include "platform/application.h"
+#include "platform/fontsetup.h"
 #include "mStunde.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    beginFontSetup();
     // Export, help and version show no window and need no display.
     if (OhneFenster(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -16,6 +18,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSOMAT_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tessomat.Tessomat"));
+    finishFontSetup();
     QString datei;
     if (const std::optional<int> ende = Befehlszeile(datei))
         return *ende;
