@@ -1,5 +1,6 @@
 #include "mBefehle.h"
 
+#include "mAusgabemodul.h"
 #include "mBildausgabe.h"
 #include "mTessomat.h"
 #include "platform/application.h"
@@ -15,9 +16,6 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMimeData>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace {
 
@@ -204,15 +202,8 @@ void BildExportierenClick()
 
 void DruckenClick()
 {
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setDocName(QStringLiteral("Tessomat"));
-    QPrintDialog dialog(&drucker, Tessomat);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QPainter p;
-    if (!p.begin(&drucker))
+    if (Ausgabemodul().Drucken(Tessomat, QStringLiteral("Tessomat"), ArbeitsblattZeichnen) == TDruck::DruckerFehlt)
         throw EAusgabefehler(QStringLiteral("Der Drucker lässt sich nicht ansprechen"));
-    ArbeitsblattZeichnen(p, drucker);
 }
 
 void TastbildExportierenClick()

@@ -1,0 +1,23 @@
+#include "mAusgabemodul.h"
+
+#include "mBildausgabe.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+
+const TAusgabemodul &Ausgabemodul()
+{
+    static const TAusgabemodul *modul = nullptr;
+    if (modul)
+        return *modul;
+    // Installed or in the build folder, the module lies in the same place
+    // relative to the program (and to the tests and benchmarks beside it).
+    QLibrary bibliothek(QCoreApplication::applicationDirPath()
+                        + QStringLiteral("/../" TESSOMAT_MODULORDNER "/libtessomat_ausgabe.so"));
+    const auto eingang = reinterpret_cast<decltype(&TessomatAusgabemodul)>(bibliothek.resolve("TessomatAusgabemodul"));
+    if (!eingang)
+        throw EAusgabefehler(QStringLiteral("Das Modul für SVG und Druck lässt sich nicht laden: %1")
+                                 .arg(bibliothek.errorString()));
+    modul = eingang();
+    return *modul;
+}
