@@ -408,10 +408,12 @@ TFiguren figurenWaehlen(const TTastbildInhalt &inhalt)
 }
 
 // The legend's entries, each point's number and line and each vector, as
-// texts and in braille; the width of a legend column in cells.
+// texts and in braille; the widest entry, and the width of a legend column
+// beside the drawing, in cells.
 struct TLegende {
     QStringList eintraege;
     std::vector<std::vector<TBraillezelle>> braille;
+    size_t breitester = 0;
     size_t zellen = 0;
 };
 
@@ -421,19 +423,18 @@ bool legendeUebertragen(const TTastbildInhalt &inhalt, TLegende *legende, QStrin
         legende->eintraege << QStringLiteral("%1 %2").arg(QString::number(p.Nr), p.Zeile);
     for (const TTastbildVektor &v : inhalt.Vektoren)
         legende->eintraege << QStringLiteral("%1 → %2 %3").arg(QString::number(v.Von), QString::number(v.Nach), v.Komponenten);
-    size_t breitester = 0;
     for (const QString &e : std::as_const(legende->eintraege)) {
         std::vector<TBraillezelle> z;
         if (!Brailleschrift(e, &z, fehler))
             return false;
-        breitester = std::max(breitester, z.size());
+        legende->breitester = std::max(legende->breitester, z.size());
         legende->braille.push_back(std::move(z));
     }
     // The scale's line is at most "1 Einheit = 0,0005 mm"; reserve for it.
     std::vector<TBraillezelle> probe;
     if (!Brailleschrift(massstabText(10), &probe, fehler))
         return false;
-    legende->zellen = std::min<size_t>(std::max(breitester, probe.size() + 4), 26);
+    legende->zellen = std::min<size_t>(std::max(legende->breitester, probe.size() + 4), TastLegendeZellen);
     return true;
 }
 
@@ -664,13 +665,13 @@ private:
 };
 
 std::vector<std::vector<std::vector<TBraillezelle>>> legendenBloecke(const std::vector<std::vector<TBraillezelle>> &vorweg,
-                                                                     const TLegende &legende)
+                                                                     const TLegende &legende, size_t zellen)
 {
     std::vector<std::vector<std::vector<TBraillezelle>>> bloecke;
     for (const auto &z : vorweg)
-        bloecke.push_back(umbrechen(z, legende.zellen));
+        bloecke.push_back(umbrechen(z, zellen));
     for (const auto &e : legende.braille)
-        bloecke.push_back(umbrechen(e, legende.zellen));
+        bloecke.push_back(umbrechen(e, zellen));
     return bloecke;
 }
 
@@ -723,7 +724,7 @@ bool TastbildPlanen(const TTastbildInhalt &inhalt, TTastbildPlan *plan, QString 
     if (!Brailleschrift(massstabText(s), &massstabZellen, fehler))
         return false;
     if (!eigeneSeite) {
-        TLegendensatz satz(legendenBloecke({massstabZellen}, legende));
+        TLegendensatz satz(legendenBloecke({massstabZellen}, legende, legende.zellen));
         satz.fuellen(zeichnung, legendeLinks, zeichnung.DruckOben - TastAbstand);
         plan->Seiten.push_back(std::move(zeichnung));
         satz.seitenFuellen(plan->Seiten, TTastbildSeite(), TastSeiteHoehe - TastRand, legende.zellen);
@@ -746,8 +747,12 @@ bool TastbildPlanen(const TTastbildInhalt &inhalt, TTastbildPlan *plan, QString 
                                        TastSeiteBreite - 2 * TastRand);
     erste.DruckOben = TastSeiteHoehe - TastRand - druckZeilenhoehe() * static_cast<double>(erste.Druckzeilen.size());
     const double unten = erste.DruckOben - TastAbstand;
-    TLegendensatz satz(legendenBloecke({ueberschrift, massstabZellen}, legende));
-    satz.seitenFuellen(plan->Seiten, std::move(erste), unten, legende.zellen);
+    // The scale is known now: the columns are as wide as the widest line
+    // needs, so that as many as fit stand side by side.
+    const size_t zellen = std::min<size_t>(std::max({legende.breitester, massstabZellen.size(), ueberschrift.size()}),
+                                           TastLegendeZellen);
+    TLegendensatz satz(legendenBloecke({ueberschrift, massstabZellen}, legende, zellen));
+    satz.seitenFuellen(plan->Seiten, std::move(erste), unten, zellen);
     return true;
 }
 

@@ -81,6 +81,7 @@ inline constexpr double TastKleinsterPunkt = 4.0;    // the smallest, at scales 
 inline constexpr double TastSpitzeLaenge = 7.0, TastSpitzeBreite = 6.0;
 inline constexpr double TastPolster = 12.0;         // room kept around the drawing for labels
 inline constexpr double TastGroessterMassstab = 10.0;
+inline constexpr size_t TastLegendeZellen = 26;     // the widest legend column, in cells
 
 // A line of braille: its cells, and the centre of the first cell's dot 1.
 struct TTastbildSchrift {
