@@ -2,26 +2,48 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <atomic>
 #include <thread>
 
 namespace {
 
-std::thread &setup()
+// Whoever comes first reads the configuration: the thread or, on a machine
+// too busy to have started it yet, the main thread itself, which then waits
+// for nothing.
+std::atomic_flag begonnen;
+std::atomic_flag fertig;
+
+void lesen()
 {
-    static std::thread thread;
-    return thread;
+    if (begonnen.test_and_set())
+        return;
+    FcInit();
+    fertig.test_and_set();
+    fertig.notify_all();
 }
+
+// The thread is joined as the program ends, when it has long finished.
+struct TLeser {
+    std::thread thread;
+    ~TLeser()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+} leser;
 
 } // namespace
 
 void beginFontSetup()
 {
-    if (!setup().joinable())
-        setup() = std::thread([] { FcInit(); });
+    if (!leser.thread.joinable())
+        leser.thread = std::thread(lesen);
 }
 
 void finishFontSetup()
 {
-    if (setup().joinable())
-        setup().join();
+    if (!leser.thread.joinable())
+        return;
+    lesen();
+    fertig.wait(false);
 }
