@@ -35,6 +35,6 @@ struct TAusgabemodul {
 // The module's one entry point.
 extern "C" const TAusgabemodul *TessomatAusgabemodul();
 
-// The module, opened at the first call; throws EAusgabefehler when it cannot
-// be loaded.
-const TAusgabemodul &Ausgabemodul();
+// The module, opened at the first call; null with a German message in
+// *fehler when it cannot be loaded.
+const TAusgabemodul *Ausgabemodul(QString *fehler);

@@ -202,7 +202,11 @@ void BildExportierenClick()
 
 void DruckenClick()
 {
-    if (Ausgabemodul().Drucken(Tessomat, QStringLiteral("Tessomat"), ArbeitsblattZeichnen) == TDruck::DruckerFehlt)
+    QString fehler;
+    const TAusgabemodul *modul = Ausgabemodul(&fehler);
+    if (!modul)
+        throw EAusgabefehler(fehler);
+    if (modul->Drucken(Tessomat, QStringLiteral("Tessomat"), ArbeitsblattZeichnen) == TDruck::DruckerFehlt)
         throw EAusgabefehler(QStringLiteral("Der Drucker lässt sich nicht ansprechen"));
 }
 

@@ -87,9 +87,13 @@ QString genannt(const QString &pfad)
 void svgSchreiben(QIODevice *ziel)
 {
     const QSize groesse(leinwand().Width(), leinwand().Height());
-    Ausgabemodul().SvgSchreiben(ziel, groesse, QStringLiteral("Tessomat"),
-                                Tessomat->ImKoordinatensystem->accessibleDescription(),
-                                [groesse](QPainter &p) { BildZeichnen(p, QRectF(QPointF(0, 0), groesse)); });
+    QString fehler;
+    const TAusgabemodul *modul = Ausgabemodul(&fehler);
+    if (!modul)
+        throw EAusgabefehler(fehler);
+    modul->SvgSchreiben(ziel, groesse, QStringLiteral("Tessomat"),
+                        Tessomat->ImKoordinatensystem->accessibleDescription(),
+                        [groesse](QPainter &p) { BildZeichnen(p, QRectF(QPointF(0, 0), groesse)); });
 }
 
 void pdfSchreiben(QIODevice *ziel)
