@@ -9,10 +9,11 @@
 
 int main(int argc, char *argv[])
 {
-    beginFontSetup();
     // Export, help and version show no window and need no display.
     if (OhneFenster(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    else
+        beginFontSetup();
     QApplication app(argc, argv);
     Application::Initialize();
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSOMAT_VERSION));
