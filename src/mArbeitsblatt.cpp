@@ -836,6 +836,12 @@ void ArbeitsblattMalen(QPagedPaintDevice &seiten, const TBlattPlan &plan)
     if (!p.begin(&seiten))
         throw EAusgabefehler(QStringLiteral("Das Arbeitsblatt lässt sich nicht ausgeben: das Gerät "
                                              "nimmt keine Seiten an"));
+    ArbeitsblattMalen(p, seiten, plan);
+    p.end();
+}
+
+void ArbeitsblattMalen(QPainter &p, QPagedPaintDevice &seiten, const TBlattPlan &plan)
+{
     const int dpi = seiten.logicalDpiX();
     const double proMm = dpi / 25.4;
     // A printer's painter starts at the corner of what it can print, not of the paper.
@@ -847,7 +853,6 @@ void ArbeitsblattMalen(QPagedPaintDevice &seiten, const TBlattPlan &plan)
         p.translate(-rand);
         seiteMalen(p, plan.Seiten[i], proMm);
     }
-    p.end();
 }
 
 void ArbeitsblattSpeichern(const TArbeitsblatt &blatt, const QString &pfad)

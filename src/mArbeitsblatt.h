@@ -166,6 +166,8 @@ TBlattPlan ArbeitsblattPlanen(const TArbeitsblatt &blatt);
 // keeps; meant for A4 portrait. Raises EAusgabefehler when the device cannot
 // be painted on.
 void ArbeitsblattMalen(QPagedPaintDevice &seiten, const TBlattPlan &plan);
+// The same with a painter already begun on `seiten`, as a printer gives it.
+void ArbeitsblattMalen(QPainter &p, QPagedPaintDevice &seiten, const TBlattPlan &plan);
 
 // Writes the sheet as a PDF, wholly or not at all; raises EAusgabefehler.
 void ArbeitsblattSpeichern(const TArbeitsblatt &blatt, const QString &pfad);

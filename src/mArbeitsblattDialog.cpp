@@ -1,6 +1,8 @@
 #include "mArbeitsblattDialog.h"
 
 #include "mAnsage.h"
+#include "mAusgabemodul.h"
+#include "mBildausgabe.h"
 #include "mStunde.h"
 #include "mTessomat.h"
 #include "platform/application.h"
@@ -13,8 +15,8 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPageLayout>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -185,14 +187,20 @@ void TArbeitsblattDialog::BtErstellenClick()
 void TArbeitsblattDialog::BtDruckenClick()
 {
     const TArbeitsblattOptionen o = Optionen();
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setDocName(QStringLiteral("Arbeitsblatt Nr. %1").arg(o.Nummer));
-    drucker.setPageSize(QPageSize(QPageSize::A4));
-    drucker.setPageOrientation(QPageLayout::Portrait);
-    QPrintDialog dialog(&drucker, this);
-    if (dialog.exec() != QDialog::Accepted)
+    QString fehler;
+    const TAusgabemodul *modul = Ausgabemodul(&fehler);
+    if (!modul)
+        throw EAusgabefehler(fehler);
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    const TBlattPlan plan = ArbeitsblattPlanen(ArbeitsblattWaehlen(o));
+    const TDruck druck = modul->Drucken(this, QStringLiteral("Arbeitsblatt Nr. %1").arg(o.Nummer), &a4,
+                                        [&plan](QPainter &p, QPagedPaintDevice &seiten) {
+                                            ArbeitsblattMalen(p, seiten, plan);
+                                        });
+    if (druck == TDruck::Abgebrochen)
         return;
-    ArbeitsblattMalen(drucker, ArbeitsblattPlanen(ArbeitsblattWaehlen(o)));
+    if (druck == TDruck::DruckerFehlt)
+        throw EAusgabefehler(QStringLiteral("Der Drucker lässt sich nicht ansprechen"));
     ergebnis = QStringLiteral("Arbeitsblatt Nr. %1 gedruckt.").arg(o.Nummer);
     accept();
 }

@@ -1,6 +1,7 @@
 #include "mBefehle.h"
 
 #include "mArbeitsblattDialog.h"
+#include "mAusgabemodul.h"
 #include "mBildausgabe.h"
 #include "mGroesse.h"
 #include "mTessomat.h"
@@ -17,9 +18,6 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMimeData>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace {
 
@@ -210,15 +208,12 @@ void BildExportierenClick()
 
 void DruckenClick()
 {
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setDocName(QStringLiteral("Tessomat"));
-    QPrintDialog dialog(&drucker, Tessomat);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QPainter p;
-    if (!p.begin(&drucker))
+    QString fehler;
+    const TAusgabemodul *modul = Ausgabemodul(&fehler);
+    if (!modul)
+        throw EAusgabefehler(fehler);
+    if (modul->Drucken(Tessomat, QStringLiteral("Tessomat"), nullptr, ArbeitsblattZeichnen) == TDruck::DruckerFehlt)
         throw EAusgabefehler(QStringLiteral("Der Drucker lässt sich nicht ansprechen"));
-    ArbeitsblattZeichnen(p, drucker);
 }
 
 void TastbildExportierenClick()

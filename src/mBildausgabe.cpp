@@ -1,5 +1,6 @@
 #include "mBildausgabe.h"
 
+#include "mAusgabemodul.h"
 #include "mStunde.h"
 #include "mTessomat.h"
 
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 #include <algorithm>
 
@@ -87,14 +87,13 @@ QString genannt(const QString &pfad)
 void svgSchreiben(QIODevice *ziel)
 {
     const QSize groesse(leinwand().Width(), leinwand().Height());
-    QSvgGenerator svg;
-    svg.setOutputDevice(ziel);
-    svg.setSize(groesse);
-    svg.setViewBox(QRect(QPoint(0, 0), groesse));
-    svg.setTitle(QStringLiteral("Tessomat"));
-    svg.setDescription(Tessomat->ImKoordinatensystem->accessibleDescription());
-    QPainter p(&svg);
-    BildZeichnen(p, QRectF(QPointF(0, 0), groesse));
+    QString fehler;
+    const TAusgabemodul *modul = Ausgabemodul(&fehler);
+    if (!modul)
+        throw EAusgabefehler(fehler);
+    modul->SvgSchreiben(ziel, groesse, QStringLiteral("Tessomat"),
+                        Tessomat->ImKoordinatensystem->accessibleDescription(),
+                        [groesse](QPainter &p) { BildZeichnen(p, QRectF(QPointF(0, 0), groesse)); });
 }
 
 void pdfSchreiben(QIODevice *ziel)

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLibrary>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -14,12 +15,30 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
 #include <tuple>
 
 // ---- Braille -------------------------------------------------------------------
+
+namespace {
+
+// liblouis is loaded at the first braille, not at start: a session without a
+// tactile print never needs it.
+using TUebertragung = decltype(&lou_translateString);
+
+TUebertragung uebertragung()
+{
+    static const TUebertragung funktion = [] {
+        QLibrary louis(QStringLiteral(LOUIS_SONAME));
+        return reinterpret_cast<TUebertragung>(louis.resolve("lou_translateString"));
+    }();
+    return funktion;
+}
+
+} // namespace
 
 bool Brailleschrift(const QString &text, std::vector<TBraillezelle> *zellen, QString *fehler)
 {
@@ -28,14 +47,21 @@ bool Brailleschrift(const QString &text, std::vector<TBraillezelle> *zellen, QSt
     const QList<uint> ein = text.toUcs4();
     if (ein.isEmpty())
         return true;
+    const TUebertragung uebertragen = uebertragung();
+    if (!uebertragen) {
+        if (fehler)
+            *fehler = QStringLiteral("Die Blindenschrift-Bibliothek „%1“ lässt sich nicht laden "
+                                     "(Paket liblouis20).").arg(QStringLiteral(LOUIS_SONAME));
+        return false;
+    }
     // A character may become several cells (a number sign, a capital
     // letter's sign); grow the buffer until the whole text went through.
     for (qsizetype faktor = 4; faktor <= 64; faktor *= 4) {
         std::vector<widechar> aus(static_cast<size_t>(ein.size() * faktor + 16));
         int einLaenge = static_cast<int>(ein.size());
         int ausLaenge = static_cast<int>(aus.size());
-        if (!lou_translateString(BrailleTabelle, reinterpret_cast<const widechar *>(ein.constData()),
-                                 &einLaenge, aus.data(), &ausLaenge, nullptr, nullptr, dotsIO)) {
+        if (!uebertragen(BrailleTabelle, reinterpret_cast<const widechar *>(ein.constData()),
+                                &einLaenge, aus.data(), &ausLaenge, nullptr, nullptr, dotsIO)) {
             if (fehler)
                 *fehler = QStringLiteral("Die Brailletabelle „%1“ lässt sich nicht laden "
                                          "(Paket liblouis-data).").arg(QString::fromLatin1(BrailleTabelle));
@@ -147,7 +173,7 @@ struct THindernisse {
             if (abstandStreckeRechteck(s.Linie, r) - s.Breite / 2 < TastAbstand)
                 return false;
         for (const QPointF &p : seite.Punkte)
-            if (abstandPunktRechteck(p, r) - TastPunktDurchmesser / 2 < TastAbstand)
+            if (abstandPunktRechteck(p, r) - seite.PunktDurchmesser / 2 < TastAbstand)
                 return false;
         for (const QPolygonF &v : seite.Spitzen)
             if (abstandVieleckRechteck(v, r) < TastAbstand)
@@ -347,227 +373,259 @@ double druckZeilenhoehe()
 
 // ---- Planning --------------------------------------------------------------------
 
-bool TastbildPlanen(const TTastbildInhalt &inhalt, TTastbildPlan *plan, QString *fehler)
-{
-    *plan = TTastbildPlan();
-    std::map<int, const TTastbildPunkt *> nachNr;
-    for (const TTastbildPunkt &p : inhalt.Punkte)
-        nachNr[p.Nr] = &p;
-    auto gibt = [&](int nr) { return nachNr.count(nr) > 0; };
+namespace {
 
-    // What is drawn: plotted dots, and arrows and lines between listed
-    // points, each once and none of zero length.
+// What the drawing shows: plotted dots, and arrows and lines between listed
+// points, each once and none of zero length.
+struct TFiguren {
+    std::map<int, const TTastbildPunkt *> nachNr;
     std::vector<const TTastbildPunkt *> punkte;
+    std::vector<std::pair<int, int>> pfeile, linien;
+};
+
+TFiguren figurenWaehlen(const TTastbildInhalt &inhalt)
+{
+    TFiguren f;
+    for (const TTastbildPunkt &p : inhalt.Punkte)
+        f.nachNr[p.Nr] = &p;
     for (const TTastbildPunkt &p : inhalt.Punkte)
         if (p.Gezeichnet)
-            punkte.push_back(&p);
+            f.punkte.push_back(&p);
     auto strecken = [&](const std::vector<std::pair<int, int>> &paare) {
         std::set<std::pair<int, int>> schon;
         std::vector<std::pair<int, int>> aus;
         for (const auto &[a, b] : paare) {
-            if (!gibt(a) || !gibt(b) || !schon.insert({a, b}).second)
+            if (!f.nachNr.count(a) || !f.nachNr.count(b) || !schon.insert({a, b}).second)
                 continue;
-            const TTastbildPunkt &p = *nachNr[a], &q = *nachNr[b];
+            const TTastbildPunkt &p = *f.nachNr[a], &q = *f.nachNr[b];
             if (p.X != q.X || p.Y != q.Y || p.Z != q.Z)
                 aus.emplace_back(a, b);
         }
         return aus;
     };
-    const auto pfeile = strecken(inhalt.Pfeile);
-    const auto linien = strecken(inhalt.Linien);
+    f.pfeile = strecken(inhalt.Pfeile);
+    f.linien = strecken(inhalt.Linien);
+    return f;
+}
 
-    // The legend's texts: the scale comes in once it is known.
+// The legend's entries, each point's number and line and each vector, as
+// texts and in braille; the widest entry, and the width of a legend column
+// beside the drawing, in cells.
+struct TLegende {
     QStringList eintraege;
-    for (const TTastbildPunkt &p : inhalt.Punkte)
-        eintraege << QStringLiteral("%1 %2").arg(QString::number(p.Nr), p.Zeile);
-    for (const TTastbildVektor &v : inhalt.Vektoren)
-        eintraege << QStringLiteral("%1 → %2 %3").arg(QString::number(v.Von), QString::number(v.Nach), v.Komponenten);
-
-    std::vector<std::vector<TBraillezelle>> brailleEintraege;
+    std::vector<std::vector<TBraillezelle>> braille;
     size_t breitester = 0;
-    for (const QString &e : std::as_const(eintraege)) {
+    size_t zellen = 0;
+};
+
+bool legendeUebertragen(const TTastbildInhalt &inhalt, TLegende *legende, QString *fehler)
+{
+    for (const TTastbildPunkt &p : inhalt.Punkte)
+        legende->eintraege << QStringLiteral("%1 %2").arg(QString::number(p.Nr), p.Zeile);
+    for (const TTastbildVektor &v : inhalt.Vektoren)
+        legende->eintraege << QStringLiteral("%1 → %2 %3").arg(QString::number(v.Von), QString::number(v.Nach), v.Komponenten);
+    for (const QString &e : std::as_const(legende->eintraege)) {
         std::vector<TBraillezelle> z;
         if (!Brailleschrift(e, &z, fehler))
             return false;
-        breitester = std::max(breitester, z.size());
-        brailleEintraege.push_back(std::move(z));
+        legende->breitester = std::max(legende->breitester, z.size());
+        legende->braille.push_back(std::move(z));
     }
     // The scale's line is at most "1 Einheit = 0,0005 mm"; reserve for it.
     std::vector<TBraillezelle> probe;
     if (!Brailleschrift(massstabText(10), &probe, fehler))
         return false;
-    breitester = std::max(breitester, probe.size() + 4);
-    const size_t legendenZellen = std::min<size_t>(breitester, 26);
-    const double legendeBreite = zellenBreite(legendenZellen);
-    const double legendeLinks = TastSeiteBreite - TastRand - legendeBreite;
+    legende->zellen = std::min<size_t>(std::max(legende->breitester, probe.size() + 4), TastLegendeZellen);
+    return true;
+}
 
-    // The teacher's ink print along the foot of the page.
-    const double druckBreite = TastSeiteBreite - 2 * TastRand;
-    const double zeilenhoehe = druckZeilenhoehe();
-
-    // Extent in units: the axes reach one unit past everything drawn on
-    // both sides, and on the positive side past the long tick at five. Their
-    // ends carry no tick, so that an end is felt as an end.
+// Extent in units: the axes reach one unit past everything drawn on both
+// sides, and on the positive side past the long tick at five. Their ends
+// carry no tick, so that an end is felt as an end. u and v span the
+// projected drawing.
+struct TUmfang {
     double lo[3] = {-1, -1, -1}, hi[3] = {6, 6, 6};
-    auto nimm = [&](const TTastbildPunkt &p) {
-        const double c[3] = {static_cast<double>(p.X), static_cast<double>(p.Y), static_cast<double>(p.Z)};
-        for (int i = 0; i < 3; ++i) {
-            lo[i] = std::min(lo[i], c[i] - 1);
-            hi[i] = std::max(hi[i], c[i] + 1);
-        }
-    };
+    double uMin = 0, uMax = 0, vMin = 0, vMax = 0;
+};
+
+TUmfang umfangMessen(const TFiguren &f)
+{
+    TUmfang m;
     std::vector<TEbene> umriss;
     auto umfasse = [&](const TTastbildPunkt &p) {
-        nimm(p);
-        umriss.push_back(projiziert(static_cast<double>(p.X), static_cast<double>(p.Y), static_cast<double>(p.Z)));
-    };
-    for (const TTastbildPunkt *p : punkte)
-        umfasse(*p);
-    for (const auto *paare : {&pfeile, &linien})
-        for (const auto &[a, b] : *paare) {
-            umfasse(*nachNr[a]);
-            umfasse(*nachNr[b]);
+        const double c[3] = {static_cast<double>(p.X), static_cast<double>(p.Y), static_cast<double>(p.Z)};
+        for (int i = 0; i < 3; ++i) {
+            m.lo[i] = std::min(m.lo[i], c[i] - 1);
+            m.hi[i] = std::max(m.hi[i], c[i] + 1);
         }
-    umriss.push_back(projiziert(lo[0], 0, 0));
-    umriss.push_back(projiziert(hi[0], 0, 0));
-    umriss.push_back(projiziert(0, lo[1], 0));
-    umriss.push_back(projiziert(0, hi[1], 0));
-    umriss.push_back(projiziert(0, 0, lo[2]));
-    umriss.push_back(projiziert(0, 0, hi[2]));
-    double uMin = 0, uMax = 0, vMin = 0, vMax = 0;
+        umriss.push_back(projiziert(c[0], c[1], c[2]));
+    };
+    for (const TTastbildPunkt *p : f.punkte)
+        umfasse(*p);
+    for (const auto *paare : {&f.pfeile, &f.linien})
+        for (const auto &[a, b] : *paare) {
+            umfasse(*f.nachNr.at(a));
+            umfasse(*f.nachNr.at(b));
+        }
+    for (int i = 0; i < 3; ++i)
+        for (double t : {m.lo[i], m.hi[i]})
+            umriss.push_back(projiziert(i == 0 ? t : 0, i == 1 ? t : 0, i == 2 ? t : 0));
     for (const TEbene &e : umriss) {
-        uMin = std::min(uMin, e.u);
-        uMax = std::max(uMax, e.u);
-        vMin = std::min(vMin, e.v);
-        vMax = std::max(vMax, e.v);
+        m.uMin = std::min(m.uMin, e.u);
+        m.uMax = std::max(m.uMax, e.u);
+        m.vMin = std::min(m.vMin, e.v);
+        m.vMax = std::max(m.vMax, e.v);
     }
+    return m;
+}
 
-    // The first page's legend and ink print take their room; the scale is the
-    // largest at which the drawing fits beside them.
-    TTastbildSeite erste;
-    QStringList druckEintraege;
-    double massstab = 0;
+// Where the drawing stands on its page and at which scale: the area left of
+// `rechts` and above the foot, which holds the ink print `druck` made for the
+// scale and, above it, `fuss` millimetres for something else. The scale is
+// the largest round one at which the drawing fits.
+struct TEinteilung {
     QRectF flaeche;
-    std::vector<std::vector<TBraillezelle>> legendenZeilen;
+    double massstab = 0;
+    QStringList druckzeilen;
+    double druckOben = 0;
+};
+
+TEinteilung einteilen(const TUmfang &m, double rechts, double fuss, const std::function<QStringList(double)> &druck)
+{
+    TEinteilung e;
     // The scale's text changes the ink print's length; two rounds settle it.
     double vermutet = TastGroessterMassstab;
     for (int runde = 0; runde < 3; ++runde) {
-        druckEintraege = QStringList{QStringLiteral("Tastbild, ") + massstabText(vermutet)} + eintraege;
-        erste.Druckzeilen = druckUmbrechen(druckEintraege, druckBreite);
-        erste.DruckOben = TastSeiteHoehe - TastRand - zeilenhoehe * static_cast<double>(erste.Druckzeilen.size());
-        const double unten = erste.DruckOben - TastAbstand;
-        flaeche = QRectF(QPointF(TastRand, TastRand), QPointF(legendeLinks - 2 * TastAbstand, unten));
-        const double su = (flaeche.width() - 2 * TastPolster) / (uMax - uMin);
-        const double sv = (flaeche.height() - 2 * TastPolster) / (vMax - vMin);
-        massstab = abgerundeterMassstab(std::max(0.0, std::min(su, sv)));
-        if (massstab == vermutet)
+        e.druckzeilen = druckUmbrechen(druck(vermutet), TastSeiteBreite - 2 * TastRand);
+        e.druckOben = TastSeiteHoehe - TastRand - druckZeilenhoehe() * static_cast<double>(e.druckzeilen.size());
+        e.flaeche = QRectF(QPointF(TastRand, TastRand), QPointF(rechts, e.druckOben - TastAbstand - fuss));
+        const double su = (e.flaeche.width() - 2 * TastPolster) / (m.uMax - m.uMin);
+        const double sv = (e.flaeche.height() - 2 * TastPolster) / (m.vMax - m.vMin);
+        e.massstab = abgerundeterMassstab(std::max(0.0, std::min(su, sv)));
+        if (e.massstab == vermutet)
             break;
-        vermutet = massstab;
+        vermutet = e.massstab;
     }
-    plan->Massstab = massstab;
-    plan->Zeichenflaeche = flaeche;
-    const double s = massstab;
-    const QPointF ursprung(flaeche.center().x() - s * (uMin + uMax) / 2,
-                           flaeche.center().y() + s * (vMin + vMax) / 2);
-    plan->Ursprung = ursprung;
-    auto seitenpunkt = [&](double x, double y, double z) {
+    return e;
+}
+
+// Dots one unit apart keep TastAbstand between them: from 8 mm per unit the
+// full size, below that smaller, but never so small that a finger misses one.
+double punktDurchmesser(double massstab)
+{
+    return std::clamp(massstab - TastAbstand, TastKleinsterPunkt, TastPunktDurchmesser);
+}
+
+// The projection onto the page at the plan's scale and origin.
+struct TAbbildung {
+    double s;
+    QPointF ursprung;
+    QPointF operator()(double x, double y, double z) const
+    {
         const TEbene e = projiziert(x, y, z);
         return QPointF(ursprung.x() + s * e.u, ursprung.y() - s * e.v);
-    };
-    auto punktOrt = [&](const TTastbildPunkt &p) {
-        return seitenpunkt(static_cast<double>(p.X), static_cast<double>(p.Y), static_cast<double>(p.Z));
-    };
+    }
+    QPointF operator()(const TTastbildPunkt &p) const
+    {
+        return (*this)(static_cast<double>(p.X), static_cast<double>(p.Y), static_cast<double>(p.Z));
+    }
+};
 
-    // Axes with their ticks, long ones every fifth unit; ticks closer than
-    // 2.5 mm would merge under the finger, so then only every fifth stays,
-    // or none.
-    const std::array<QPointF, 3> achsEnde = {seitenpunkt(hi[0], 0, 0), seitenpunkt(0, hi[1], 0), seitenpunkt(0, 0, hi[2])};
+// Axes with their ticks, long ones every fifth unit; ticks closer than 2.5 mm
+// would merge under the finger, so then only every fifth stays, or none.
+void achsenZeichnen(TTastbildSeite &seite, const TUmfang &m, const TAbbildung &abb)
+{
     for (int a = 0; a < 3; ++a) {
-        auto auf = [&](double t) {
-            return a == 0 ? seitenpunkt(t, 0, 0) : a == 1 ? seitenpunkt(0, t, 0) : seitenpunkt(0, 0, t);
-        };
-        const QLineF achse(auf(lo[a]), auf(hi[a]));
-        erste.Striche.push_back({achse, TastAchsenBreite, false});
+        auto auf = [&](double t) { return abb(a == 0 ? t : 0, a == 1 ? t : 0, a == 2 ? t : 0); };
+        const QLineF achse(auf(m.lo[a]), auf(m.hi[a]));
+        seite.Striche.push_back({achse, TastAchsenBreite, false});
         const double teilung = QLineF(auf(0), auf(1)).length();
         const long long schritt = teilung >= 2.5 ? 1 : teilung * 5 >= 2.5 ? 5 : 0;
         if (schritt == 0)
             continue;
         const QPointF richtung = (achse.p2() - achse.p1()) / achse.length();
         const QPointF quer(-richtung.y(), richtung.x());
-        const long long erster = static_cast<long long>(std::ceil(lo[a] / static_cast<double>(schritt))) * schritt;
-        for (long long k = erster; static_cast<double>(k) < hi[a]; k += schritt) {
-            if (k == 0 || static_cast<double>(k) == lo[a])
+        const long long erster = static_cast<long long>(std::ceil(m.lo[a] / static_cast<double>(schritt))) * schritt;
+        for (long long k = erster; static_cast<double>(k) < m.hi[a]; k += schritt) {
+            if (k == 0 || static_cast<double>(k) == m.lo[a])
                 continue;
-            const QPointF m = auf(static_cast<double>(k));
+            const QPointF mitte = auf(static_cast<double>(k));
             const double halb = k % 5 == 0 ? 4.0 : 2.0;
-            erste.Striche.push_back({QLineF(m - halb * quer, m + halb * quer), TastStrichBreite, false});
+            seite.Striche.push_back({QLineF(mitte - halb * quer, mitte + halb * quer), TastStrichBreite, false});
         }
     }
+}
 
-    // Connecting lines, dashed; then the vectors: a shaft and a filled head
-    // whose tip touches the target dot.
-    for (const auto &[a, b] : linien)
-        erste.Striche.push_back({QLineF(punktOrt(*nachNr[a]), punktOrt(*nachNr[b])), TastStrichBreite, true});
-    for (const auto &[a, b] : pfeile) {
-        const QPointF von = punktOrt(*nachNr[a]), nach = punktOrt(*nachNr[b]);
+// Connecting lines, dashed; then the vectors: a shaft and a filled head whose
+// tip touches the target dot; then the dots.
+void figurenZeichnen(TTastbildSeite &seite, const TFiguren &f, const TAbbildung &abb)
+{
+    for (const auto &[a, b] : f.linien)
+        seite.Striche.push_back({QLineF(abb(*f.nachNr.at(a)), abb(*f.nachNr.at(b))), TastStrichBreite, true});
+    for (const auto &[a, b] : f.pfeile) {
+        const QPointF von = abb(*f.nachNr.at(a)), nach = abb(*f.nachNr.at(b));
         const QLineF ganz(von, nach);
         if (ganz.length() < 1e-6)
             continue; // it points straight out of the page: nothing to feel
         const QPointF r = (nach - von) / ganz.length();
-        const QPointF spitze = nachNr[b]->Gezeichnet ? nach - r * (TastPunktDurchmesser / 2) : nach;
+        const QPointF spitze = f.nachNr.at(b)->Gezeichnet ? nach - r * (seite.PunktDurchmesser / 2) : nach;
         const double laenge = std::min(TastSpitzeLaenge, QLineF(von, spitze).length());
         if (laenge <= 0)
             continue;
         const QPointF fuss = spitze - r * laenge;
         const QPointF quer(-r.y() * TastSpitzeBreite / 2, r.x() * TastSpitzeBreite / 2);
         if (QLineF(von, fuss).length() > 0 && QPointF::dotProduct(fuss - von, r) > 0)
-            erste.Striche.push_back({QLineF(von, fuss), TastStrichBreite, false});
-        erste.Spitzen.push_back(QPolygonF({spitze, fuss + quer, fuss - quer}));
+            seite.Striche.push_back({QLineF(von, fuss), TastStrichBreite, false});
+        seite.Spitzen.push_back(QPolygonF({spitze, fuss + quer, fuss - quer}));
     }
-    for (const TTastbildPunkt *p : punkte)
-        erste.Punkte.push_back(punktOrt(*p));
+    for (const TTastbildPunkt *p : f.punkte)
+        seite.Punkte.push_back(abb(*p));
+}
 
-    // Labels: x, y, z beyond the axes' ends, then each dot's number.
-    const THindernisse frei{erste, flaeche};
+// x, y, z beyond the axes' ends, then each dot's number, each clear of
+// everything drawn.
+bool markenSetzen(TTastbildSeite &seite, const QRectF &flaeche, const TFiguren &f, const TUmfang &m,
+                  const TAbbildung &abb, QString *fehler)
+{
+    const THindernisse frei{seite, flaeche};
+    const std::array<QPointF, 3> achsEnde = {abb(m.hi[0], 0, 0), abb(0, m.hi[1], 0), abb(0, 0, m.hi[2])};
     const char *namen[3] = {"x", "y", "z"};
     const int richtungAchse[3] = {5, 0, 2}; // below left, right, above
     for (int a = 0; a < 3; ++a) {
         std::vector<TBraillezelle> z;
         if (!Brailleschrift(QString::fromLatin1(namen[a]), &z, fehler))
             return false;
-        erste.Marken.push_back(beschriften(frei, std::move(z), achsEnde[static_cast<size_t>(a)], TastAchsenBreite / 2,
+        seite.Marken.push_back(beschriften(frei, std::move(z), achsEnde[static_cast<size_t>(a)], TastAchsenBreite / 2,
                                            richtungAchse[a]));
     }
-    for (const TTastbildPunkt *p : punkte) {
+    for (const TTastbildPunkt *p : f.punkte) {
         std::vector<TBraillezelle> z;
         if (!Brailleschrift(QString::number(p->Nr), &z, fehler))
             return false;
-        erste.Marken.push_back(beschriften(frei, std::move(z), punktOrt(*p), TastPunktDurchmesser / 2, 0));
+        seite.Marken.push_back(beschriften(frei, std::move(z), abb(*p), seite.PunktDurchmesser / 2, 0));
     }
+    return true;
+}
 
-    // The legend: the scale, then the points and the vectors as listed.
-    std::vector<TBraillezelle> massstabZellen;
-    if (!Brailleschrift(massstabText(s), &massstabZellen, fehler))
-        return false;
-    plan->Legendenzeilen = QStringList{massstabText(s)} + eintraege;
-    std::vector<std::vector<std::vector<TBraillezelle>>> bloecke{umbrechen(massstabZellen, legendenZellen)};
-    for (const auto &e : brailleEintraege)
-        bloecke.push_back(umbrechen(e, legendenZellen));
-    // The first page holds the entries that fit whole above the ink print;
-    // the rest runs over onto pages of their own, in as many columns as the
-    // page is wide.
-    const double r = BraillePunktDurchmesser / 2;
-    auto zeilenPlatz = [&](double unten) {
-        return static_cast<size_t>(std::floor((unten - TastRand - 2 * BraillePunktAbstand - 2 * r) / BrailleZeilenAbstand)) + 1;
-    };
-    size_t naechster = 0, ab = 0; // the next entry, and its next line
-    auto fuellen = [&](TTastbildSeite &seite, double links, double unten) {
-        const size_t zeilen = zeilenPlatz(unten);
+// Sets the legend's blocks (an entry and its run-over lines) line by line into
+// columns, entries whole; only one longer than a whole column is split.
+class TLegendensatz
+{
+public:
+    explicit TLegendensatz(std::vector<std::vector<std::vector<TBraillezelle>>> bloecke) : bloecke(std::move(bloecke)) {}
+
+    bool fertig() const { return naechster >= bloecke.size(); }
+
+    // Fills the column at `links` from the top margin down to `unten`.
+    void fuellen(TTastbildSeite &seite, double links, double unten)
+    {
+        const double r = BraillePunktDurchmesser / 2;
+        const size_t zeilen =
+            static_cast<size_t>(std::floor((unten - TastRand - 2 * BraillePunktAbstand - 2 * r) / BrailleZeilenAbstand)) + 1;
         size_t i = 0;
-        while (naechster < bloecke.size()) {
+        while (!fertig()) {
             auto &block = bloecke[naechster];
             const size_t rest = block.size() - ab;
-            // Entries stay whole; only one longer than a whole column is split.
             const size_t n = i + rest <= zeilen ? rest : i == 0 ? zeilen : 0;
             if (n == 0)
                 break;
@@ -583,17 +641,119 @@ bool TastbildPlanen(const TTastbildInhalt &inhalt, TTastbildPlan *plan, QString 
             ++naechster;
             ab = 0;
         }
-    };
-    fuellen(erste, legendeLinks, erste.DruckOben - TastAbstand);
-    plan->Seiten.push_back(std::move(erste));
-    const double spalte = legendeBreite + 2 * BrailleZellAbstand;
-    const int spalten = std::max(1, static_cast<int>((TastSeiteBreite - 2 * TastRand + 2 * BrailleZellAbstand) / spalte));
-    while (naechster < bloecke.size()) {
-        TTastbildSeite weitere;
-        for (int k = 0; k < spalten && naechster < bloecke.size(); ++k)
-            fuellen(weitere, TastRand + k * spalte, TastSeiteHoehe - TastRand);
-        plan->Seiten.push_back(std::move(weitere));
     }
+
+    // Fills whole pages, in as many columns as a page is wide, until the
+    // legend is set; the first of them keeps its foot from `erstesUnten` down.
+    void seitenFuellen(std::vector<TTastbildSeite> &seiten, TTastbildSeite erste, double erstesUnten, size_t zellen)
+    {
+        const double spalte = zellenBreite(zellen) + 2 * BrailleZellAbstand;
+        const int spalten = std::max(1, static_cast<int>((TastSeiteBreite - 2 * TastRand + 2 * BrailleZellAbstand) / spalte));
+        double unten = erstesUnten;
+        TTastbildSeite seite = std::move(erste);
+        while (!fertig()) {
+            for (int k = 0; k < spalten && !fertig(); ++k)
+                fuellen(seite, TastRand + k * spalte, unten);
+            seiten.push_back(std::move(seite));
+            seite = TTastbildSeite();
+            unten = TastSeiteHoehe - TastRand;
+        }
+    }
+
+private:
+    std::vector<std::vector<std::vector<TBraillezelle>>> bloecke;
+    size_t naechster = 0, ab = 0; // the next entry, and its next line
+};
+
+std::vector<std::vector<std::vector<TBraillezelle>>> legendenBloecke(const std::vector<std::vector<TBraillezelle>> &vorweg,
+                                                                     const TLegende &legende, size_t zellen)
+{
+    std::vector<std::vector<std::vector<TBraillezelle>>> bloecke;
+    for (const auto &z : vorweg)
+        bloecke.push_back(umbrechen(z, zellen));
+    for (const auto &e : legende.braille)
+        bloecke.push_back(umbrechen(e, zellen));
+    return bloecke;
+}
+
+} // namespace
+
+bool TastbildPlanen(const TTastbildInhalt &inhalt, TTastbildPlan *plan, QString *fehler)
+{
+    *plan = TTastbildPlan();
+    const TFiguren figuren = figurenWaehlen(inhalt);
+    TLegende legende;
+    if (!legendeUebertragen(inhalt, &legende, fehler))
+        return false;
+    const TUmfang umfang = umfangMessen(figuren);
+
+    // The legend stands beside the drawing unless it would cost the drawing
+    // its scale; then it follows on pages of its own, and the drawing's page
+    // names where it begins.
+    const double legendeLinks = TastSeiteBreite - TastRand - zellenBreite(legende.zellen);
+    const TEinteilung daneben = einteilen(umfang, legendeLinks - 2 * TastAbstand, 0, [&](double s) {
+        return QStringList{QStringLiteral("Tastbild, ") + massstabText(s)} + legende.eintraege;
+    });
+    std::vector<TBraillezelle> verweis;
+    if (!Brailleschrift(QStringLiteral("Legende auf Seite 2"), &verweis, fehler))
+        return false;
+    const double verweisHoehe = 2 * BraillePunktAbstand + BraillePunktDurchmesser;
+    const TEinteilung allein = einteilen(umfang, TastSeiteBreite - TastRand, verweisHoehe + TastAbstand, [](double s) {
+        return QStringList{QStringLiteral("Tastbild, %1, Legende auf Seite 2").arg(massstabText(s))};
+    });
+    const bool eigeneSeite = allein.massstab > daneben.massstab;
+    const TEinteilung &e = eigeneSeite ? allein : daneben;
+
+    const double s = e.massstab;
+    plan->Massstab = s;
+    plan->Zeichenflaeche = e.flaeche;
+    plan->Ursprung = QPointF(e.flaeche.center().x() - s * (umfang.uMin + umfang.uMax) / 2,
+                             e.flaeche.center().y() + s * (umfang.vMin + umfang.vMax) / 2);
+    plan->Legendenzeilen = QStringList{massstabText(s)} + legende.eintraege;
+    const TAbbildung abbildung{s, plan->Ursprung};
+
+    TTastbildSeite zeichnung;
+    zeichnung.PunktDurchmesser = punktDurchmesser(s);
+    zeichnung.Druckzeilen = e.druckzeilen;
+    zeichnung.DruckOben = e.druckOben;
+    achsenZeichnen(zeichnung, umfang, abbildung);
+    figurenZeichnen(zeichnung, figuren, abbildung);
+    if (!markenSetzen(zeichnung, e.flaeche, figuren, umfang, abbildung, fehler))
+        return false;
+
+    std::vector<TBraillezelle> massstabZellen;
+    if (!Brailleschrift(massstabText(s), &massstabZellen, fehler))
+        return false;
+    if (!eigeneSeite) {
+        TLegendensatz satz(legendenBloecke({massstabZellen}, legende, legende.zellen));
+        satz.fuellen(zeichnung, legendeLinks, zeichnung.DruckOben - TastAbstand);
+        plan->Seiten.push_back(std::move(zeichnung));
+        satz.seitenFuellen(plan->Seiten, TTastbildSeite(), TastSeiteHoehe - TastRand, legende.zellen);
+        return true;
+    }
+
+    zeichnung.Seitenverweis.Zellen = std::move(verweis);
+    zeichnung.Seitenverweis.Ort = QPointF(TastRand + BraillePunktDurchmesser / 2,
+                                          e.druckOben - TastAbstand - verweisHoehe + BraillePunktDurchmesser / 2);
+    plan->Seiten.push_back(std::move(zeichnung));
+    plan->Legendenseite = 1;
+
+    // The legend's pages: a heading, the scale again, the entries; the
+    // teacher's ink print of it at the foot of the first.
+    std::vector<TBraillezelle> ueberschrift;
+    if (!Brailleschrift(QStringLiteral("Legende"), &ueberschrift, fehler))
+        return false;
+    TTastbildSeite erste;
+    erste.Druckzeilen = druckUmbrechen(QStringList{QStringLiteral("Legende, ") + massstabText(s)} + legende.eintraege,
+                                       TastSeiteBreite - 2 * TastRand);
+    erste.DruckOben = TastSeiteHoehe - TastRand - druckZeilenhoehe() * static_cast<double>(erste.Druckzeilen.size());
+    const double unten = erste.DruckOben - TastAbstand;
+    // The scale is known now: the columns are as wide as the widest line
+    // needs, so that as many as fit stand side by side.
+    const size_t zellen = std::min<size_t>(std::max({legende.breitester, massstabZellen.size(), ueberschrift.size()}),
+                                           TastLegendeZellen);
+    TLegendensatz satz(legendenBloecke({ueberschrift, massstabZellen}, legende, zellen));
+    satz.seitenFuellen(plan->Seiten, std::move(erste), unten, zellen);
     return true;
 }
 
@@ -643,13 +803,15 @@ void seiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm)
     for (const QPolygonF &v : seite.Spitzen)
         p.drawPolygon(v);
     for (const QPointF &m : seite.Punkte)
-        p.drawEllipse(m, TastPunktDurchmesser / 2, TastPunktDurchmesser / 2);
+        p.drawEllipse(m, seite.PunktDurchmesser / 2, seite.PunktDurchmesser / 2);
     // Braille as raised dots, not a font, so every printer gives the standard size.
     const double r = BraillePunktDurchmesser / 2;
     for (const auto *schriften : {&seite.Marken, &seite.Legende})
         for (const TTastbildSchrift &s : *schriften)
             for (const QPointF &m : Braillepunkte(s.Zellen, s.Ort))
                 p.drawEllipse(m, r, r);
+    for (const QPointF &m : Braillepunkte(seite.Seitenverweis.Zellen, seite.Seitenverweis.Ort))
+        p.drawEllipse(m, r, r);
     p.restore();
 
     if (!seite.Druckzeilen.isEmpty()) {

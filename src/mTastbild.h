@@ -1,8 +1,9 @@
 #pragma once
 
 // The tactile print: the lesson as a raised-line drawing for swell paper or a
-// graphics embosser, one A4 landscape page in black and white, labelled in
-// braille. A pure function of plain data, so that the window, the command
+// graphics embosser, A4 landscape pages in black and white, labelled in
+// braille: the drawing, with its legend beside it or, where that would make
+// the drawing smaller, on pages of its own after it. A pure function of plain data, so that the window, the command
 // line and the tests all hand it the same description of a lesson.
 //
 // Lengths are millimetres on the page, x to the right and y downward from the
@@ -81,10 +82,12 @@ inline constexpr double TastRand = 10.0;
 inline constexpr double TastAbstand = 3.0;          // empty space kept around every label
 inline constexpr double TastAchsenBreite = 1.5;
 inline constexpr double TastStrichBreite = 1.0;     // vectors, connecting lines, ticks
-inline constexpr double TastPunktDurchmesser = 5.0;
+inline constexpr double TastPunktDurchmesser = 5.0;  // from 8 mm per unit
+inline constexpr double TastKleinsterPunkt = 4.0;    // the smallest, at scales below
 inline constexpr double TastSpitzeLaenge = 7.0, TastSpitzeBreite = 6.0;
 inline constexpr double TastPolster = 12.0;         // room kept around the drawing for labels
 inline constexpr double TastGroessterMassstab = 10.0;
+inline constexpr size_t TastLegendeZellen = 26;     // the widest legend column, in cells
 
 // A line of braille: its cells, and the centre of the first cell's dot 1.
 struct TTastbildSchrift {
@@ -102,9 +105,11 @@ struct TTastbildStrich {
 struct TTastbildSeite {
     std::vector<TTastbildStrich> Striche;    // axes, ticks, vectors, connecting lines
     std::vector<QPolygonF> Spitzen;          // filled arrowheads
-    std::vector<QPointF> Punkte;             // filled dots of TastPunktDurchmesser
+    std::vector<QPointF> Punkte;             // filled dots of PunktDurchmesser
+    double PunktDurchmesser = TastPunktDurchmesser;
     std::vector<TTastbildSchrift> Marken;    // slot numbers and x, y, z beside the drawing
     std::vector<TTastbildSchrift> Legende;
+    TTastbildSchrift Seitenverweis;          // on the drawing's page: where the legend is, if not beside it
     QStringList Druckzeilen;                 // small ink print for the teacher
     double DruckOben = 0;                    // top of the ink print
 };
@@ -114,7 +119,8 @@ struct TTastbildPlan {
     QRectF Zeichenflaeche;                   // where the drawing and its labels stay
     QPointF Ursprung;
     QStringList Legendenzeilen;              // the legend's texts, as brailled
-    std::vector<TTastbildSeite> Seiten;      // one, unless the legend runs over
+    std::vector<TTastbildSeite> Seiten;      // the drawing's page first
+    size_t Legendenseite = 0;                // where the legend begins: 0 beside the drawing
 };
 
 // Lays out the page; false with a German message when braille fails.

@@ -2,6 +2,7 @@
 #include "mGroesse.h"
 #include "mTessomat.h"
 #include "platform/application.h"
+#include "platform/fontsetup.h"
 #include "mStunde.h"
 
 #include <QApplication>
@@ -13,12 +14,16 @@ int main(int argc, char *argv[])
     if (OhneFenster(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     else
+    {
         GroesseVorbereiten(argc, argv); // Qt fixes the scale factor at the next line
+        beginFontSetup();
+    }
     QApplication app(argc, argv);
     Application::Initialize();
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSOMAT_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tessomat.Tessomat"));
+    finishFontSetup();
     QString datei;
     if (const std::optional<int> ende = Befehlszeile(datei))
         return *ende;

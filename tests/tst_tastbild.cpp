@@ -1,5 +1,6 @@
 // The tactile print: braille as liblouis writes it, the size of its cells,
-// a page in black and white only, labels clear of every line, the scale.
+// a page in black and white only, labels clear of every line, the scale, the
+// legend beside the drawing or on pages of its own.
 
 #include "mTastbild.h"
 #include "mTessomat.h"
@@ -51,6 +52,52 @@ TTastbildInhalt gedraengt()
     return s;
 }
 
+// Fourteen points spread over the axes, all plotted, twenty vectors with
+// their arrows and a few connecting lines: a lesson the legend of which is
+// too long to stand beside the drawing at the largest scale.
+TTastbildInhalt volleStunde()
+{
+    std::vector<std::array<qint64, 3>> koordinaten;
+    for (int k = 1; k <= MaxPunkte; ++k)
+        koordinaten.push_back({k % 5 - 2, k - 7, k % 7 - 3});
+    TTastbildInhalt s = stunde(koordinaten);
+    auto vektor = [&](int a, int b) {
+        const TTastbildPunkt &p = s.Punkte[static_cast<size_t>(a - 1)], &q = s.Punkte[static_cast<size_t>(b - 1)];
+        s.Vektoren.push_back({a, b, QStringLiteral("(%1|%2|%3)").arg(q.X - p.X).arg(q.Y - p.Y).arg(q.Z - p.Z)});
+        s.Pfeile.emplace_back(a, b);
+    };
+    for (int k = 1; k < MaxPunkte; ++k)
+        vektor(k, k + 1);
+    for (int k = 1; k <= 7; ++k)
+        vektor(k, k + 7);
+    s.Linien = {{1, 14}, {2, 13}, {3, 12}};
+    return s;
+}
+
+std::vector<TBraillezelle> braille(const QString &text)
+{
+    std::vector<TBraillezelle> zellen;
+    QString fehler;
+    if (!Brailleschrift(text, &zellen, &fehler))
+        qFatal("%s", qPrintable(fehler));
+    return zellen;
+}
+
+// Lines read one after the other as one text: a blank cell between them,
+// and runs of blanks (a run-over line's indent) read as one.
+std::vector<TBraillezelle> gelesen(const std::vector<std::vector<TBraillezelle>> &zeilen)
+{
+    std::vector<TBraillezelle> text;
+    for (const auto &zeile : zeilen) {
+        for (TBraillezelle z : zeile)
+            if (z != 0 || (!text.empty() && text.back() != 0))
+                text.push_back(z);
+        if (!text.empty() && text.back() != 0)
+            text.push_back(0);
+    }
+    return text;
+}
+
 // The page as pdftoppm renders it without smoothing, ten pixels a millimetre.
 QImage gerendert(const QString &pdf, int seite = 1)
 {
@@ -81,6 +128,8 @@ private slots:
     void beschriftungenHaltenAbstand();
     void massstab_data();
     void massstab();
+    void legende_data();
+    void legende();
     void unschreibbaresZielHinterlaesstNichts();
 };
 
@@ -268,11 +317,19 @@ void TestTastbild::massstab()
     QVERIFY2(plan.Legendenzeilen.first().startsWith(text) && !plan.Legendenzeilen.first().contains(QStringLiteral("e-")),
              qPrintable(plan.Legendenzeilen.first()));
 
-    // Whatever the lesson, the three axes with x, y and z, and a legend.
+    // Whatever the lesson, the three axes with x, y and z, and a legend,
+    // beside the drawing or on its own page.
     const TTastbildSeite &seite = plan.Seiten[0];
     QCOMPARE(std::count_if(seite.Striche.begin(), seite.Striche.end(),
                            [](const TTastbildStrich &st) { return st.Breite == TastAchsenBreite; }), 3);
-    QVERIFY(seite.Marken.size() >= 3 && !seite.Legende.empty());
+    QVERIFY(seite.Marken.size() >= 3);
+    QVERIFY(!plan.Seiten[plan.Legendenseite].Legende.empty());
+
+    // Dots shrink with the scale but stay big enough to find; from 7 mm per
+    // unit on, two a unit apart keep the labels' distance between them.
+    QVERIFY2(seite.PunktDurchmesser >= 4 && seite.PunktDurchmesser <= 5, qPrintable(QString::number(seite.PunktDurchmesser)));
+    if (s >= 7)
+        QVERIFY2(s - seite.PunktDurchmesser >= TastAbstand, qPrintable(QString::number(seite.PunktDurchmesser)));
 
     // Everything drawn, and the origin, lies inside the drawing's area, which
     // keeps clear of the legend and the ink print.
@@ -304,6 +361,69 @@ void TestTastbild::massstab()
         QVERIFY2(kern.width() * k > f.width() - 2 * TastPolster || kern.height() * k > f.height() - 2 * TastPolster,
                  qPrintable(QStringLiteral("%1 x %2 in %3 x %4").arg(kern.width()).arg(kern.height()).arg(f.width()).arg(f.height())));
     }
+}
+
+void TestTastbild::legende_data()
+{
+    QTest::addColumn<TTastbildInhalt>("inhalt");
+    QTest::addColumn<bool>("eigeneSeite");
+    QTest::newRow("small lesson: legend beside") << stunde({{1, 2, 3}, {0, 3, 1}, {2, 0, 2}}) << false;
+    QTest::newRow("full lesson: legend after the drawing") << volleStunde() << true;
+}
+
+void TestTastbild::legende()
+{
+    QFETCH(TTastbildInhalt, inhalt);
+    QFETCH(bool, eigeneSeite);
+    TTastbildPlan plan;
+    QString fehler;
+    QVERIFY2(TastbildPlanen(inhalt, &plan, &fehler), qPrintable(fehler));
+    // The legend never costs the drawing its scale.
+    QCOMPARE(plan.Massstab, 10.0);
+    const TTastbildSeite &zeichnung = plan.Seiten[0];
+    if (!eigeneSeite) {
+        QCOMPARE(plan.Seiten.size(), size_t(1));
+        QCOMPARE(plan.Legendenseite, size_t(0));
+        QVERIFY(!zeichnung.Legende.empty());
+        QVERIFY(zeichnung.Seitenverweis.Zellen.empty());
+        return;
+    }
+
+    // The drawing's page carries no legend, only the braille line naming its
+    // page, clear of the drawing.
+    QCOMPARE(plan.Legendenseite, size_t(1));
+    QVERIFY(zeichnung.Legende.empty());
+    QCOMPARE(zeichnung.Seitenverweis.Zellen, braille(QStringLiteral("Legende auf Seite 2")));
+    QVERIFY(zeichnung.Seitenverweis.Rahmen().top() >= plan.Zeichenflaeche.bottom() + TastAbstand);
+    QVERIFY(zeichnung.Seitenverweis.Rahmen().bottom() <= zeichnung.DruckOben - TastAbstand);
+
+    // Read in order, the legend's pages hold its heading, the scale again,
+    // and every point and vector, each once.
+    std::vector<std::vector<TBraillezelle>> erwartet{braille(QStringLiteral("Legende"))};
+    for (const QString &zeile : std::as_const(plan.Legendenzeilen))
+        erwartet.push_back(braille(zeile));
+    QCOMPARE(plan.Legendenzeilen.size(), qsizetype(1 + inhalt.Punkte.size() + inhalt.Vektoren.size()));
+    std::vector<std::vector<TBraillezelle>> legende;
+    for (size_t i = 1; i < plan.Seiten.size(); ++i) {
+        QVERIFY(plan.Seiten[i].Punkte.empty() && plan.Seiten[i].Striche.empty());
+        for (const TTastbildSchrift &zeile : plan.Seiten[i].Legende)
+            legende.push_back(zeile.Zellen);
+    }
+    QVERIFY(gelesen(legende) == gelesen(erwartet));
+
+    // As written: the teacher's ink print on the drawing's page names the
+    // scale and the legend's page, and no entry.
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("tastbild.pdf"));
+    QVERIFY2(TastbildSchreiben(inhalt, pdf, &fehler), qPrintable(fehler));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                             QStringLiteral("1"), pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    const QString druck = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    QVERIFY2(druck.contains(QStringLiteral("1 Einheit = 10 mm")) && druck.contains(QStringLiteral("Legende auf Seite 2")),
+             qPrintable(druck));
+    QVERIFY2(!druck.contains(inhalt.Punkte.front().Zeile) && !druck.contains(QStringLiteral("→")), qPrintable(druck));
 }
 
 void TestTastbild::unschreibbaresZielHinterlaesstNichts()
