@@ -23,6 +23,7 @@
 #include <vector>
 
 class QPagedPaintDevice;
+class QPainter;
 
 // ---- Options -------------------------------------------------------------------
 
