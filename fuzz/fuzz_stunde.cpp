@@ -2,7 +2,6 @@
 // must either refuse the text with a line inside it, or accept it whole: a
 // lesson that keeps every rule and reads back as the same steps once written.
 
-#include "mTessomat.h"
 #include "mStundendatei.h"
 
 #include <QByteArray>

@@ -1,6 +1,7 @@
 #include "mBefehle.h"
 
 #include "mBildausgabe.h"
+#include "mLektion.h"
 #include "mTessomat.h"
 #include "platform/application.h"
 #include "mStunde.h"
@@ -18,6 +19,8 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <memory>
 
 namespace {
 
@@ -109,6 +112,23 @@ protected:
     }
 };
 
+// Undo and redo are offered when there is something to undo or redo, and not
+// while the point or the vector dialog is open.
+void verlaufVerfolgen(TTessomat *fenster, QAction *rueckgaengig, QAction *wiederholen)
+{
+    auto dialogOffen = std::make_shared<bool>(false);
+    auto abgleichen = [=] {
+        rueckgaengig->setEnabled(!*dialogOffen && Lektion().KannRueckgaengig());
+        wiederholen->setEnabled(!*dialogOffen && Lektion().KannWiederholen());
+    };
+    QObject::connect(&Lektion(), &TLektion::verlaufGeaendert, fenster, abgleichen);
+    QObject::connect(fenster, &TTessomat::dialogOffen, fenster, [=](bool offen) {
+        *dialogOffen = offen;
+        abgleichen();
+    });
+    abgleichen();
+}
+
 } // namespace
 
 void BefehleEinrichten(TTessomat *fenster)
@@ -119,8 +139,13 @@ void BefehleEinrichten(TTessomat *fenster)
         QString Text;
         QKeySequence Taste;
         void (*Handler)();
+        QKeySequence ZweiteTaste = {};
     };
     const TBefehl befehle[] = {
+        {"AcRueckgaengig", QStringLiteral("Rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+         RueckgaengigClick},
+        {"AcWiederholen", QStringLiteral("Wiederholen"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+         WiederholenClick, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
         {"AcStundeOeffnen", QStringLiteral("Stunde öffnen …"), QKeySequence(Qt::CTRL | Qt::Key_O),
          StundeOeffnenClick},
         {"AcStundeSpeichern", QStringLiteral("Stunde speichern"),
@@ -140,7 +165,10 @@ void BefehleEinrichten(TTessomat *fenster)
     for (const TBefehl &b : befehle) {
         auto *aktion = new QAction(b.Text, fenster);
         aktion->setObjectName(QLatin1String(b.Name));
-        aktion->setShortcut(b.Taste);
+        if (b.ZweiteTaste.isEmpty())
+            aktion->setShortcut(b.Taste);
+        else
+            aktion->setShortcuts({b.Taste, b.ZweiteTaste});
         aktion->setShortcutVisibleInContextMenu(true);
         // The whole window answers the shortcut, whichever control has the focus.
         aktion->setShortcutContext(Qt::WindowShortcut);
@@ -149,6 +177,7 @@ void BefehleEinrichten(TTessomat *fenster)
         aktionen << aktion;
     }
     fenster->addActions(aktionen);
+    verlaufVerfolgen(fenster, aktionen[0], aktionen[1]);
     auto *menuetaste = new TMenuetaste(fenster);
     for (QWidget *w : {static_cast<QWidget *>(fenster->ImKoordinatensystem),
                        static_cast<QWidget *>(fenster->LiBoPunkte),
@@ -159,6 +188,16 @@ void BefehleEinrichten(TTessomat *fenster)
     }
     fenster->setAcceptDrops(true);
     fenster->installEventFilter(new TAblage(fenster));
+}
+
+void RueckgaengigClick()
+{
+    StundeRueckgaengig();
+}
+
+void WiederholenClick()
+{
+    StundeWiederholen();
 }
 
 void StundeOeffnenClick()

@@ -1,6 +1,7 @@
 #include "mBildausgabe.h"
 
-#include "mStunde.h"
+#include "mAnsage.h"
+#include "mLektion.h"
 #include "mTessomat.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QListWidget>
 #include <QMimeData>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -24,14 +24,6 @@ namespace {
 TCanvas &leinwand()
 {
     return Tessomat->ImKoordinatensystem->Canvas();
-}
-
-QStringList zeilen(const QListWidget *liste)
-{
-    QStringList text;
-    for (int i = 0; i < liste->count(); ++i)
-        text << liste->item(i)->text();
-    return text;
 }
 
 // The picture's share of a worksheet page at most, so that the lists have room.
@@ -92,7 +84,7 @@ void svgSchreiben(QIODevice *ziel)
     svg.setSize(groesse);
     svg.setViewBox(QRect(QPoint(0, 0), groesse));
     svg.setTitle(QStringLiteral("Tessomat"));
-    svg.setDescription(Tessomat->ImKoordinatensystem->accessibleDescription());
+    svg.setDescription(Bildbeschreibung());
     QPainter p(&svg);
     BildZeichnen(p, QRectF(QPointF(0, 0), groesse));
 }
@@ -151,14 +143,14 @@ void ArbeitsblattZeichnen(QPainter &p, QPagedPaintDevice &seiten)
     p.setFont(schrift);
     p.setPen(Qt::black);
     const QFontMetricsF masse(schrift, &seiten);
-    const QStringList punkte = zeilen(Tessomat->LiBoPunkte);
+    const QStringList punkte = Lektion().Punktliste();
     double punktBreite = masse.horizontalAdvance(QStringLiteral("Punkte"));
     for (const QString &z : punkte)
         punktBreite = std::max(punktBreite, masse.horizontalAdvance(z));
     const QList<TSpalte> spalten = {
         {0, QStringLiteral("Punkte"), punkte},
         {punktBreite + masse.averageCharWidth() * 4, QStringLiteral("Vektoren"),
-         zeilen(Tessomat->LiBoVektoren)},
+         Lektion().Vektorliste()},
     };
     spaltenSetzen(p, seiten, spalten, bildHoehe + masse.lineSpacing());
 }
@@ -198,36 +190,20 @@ void BildKopieren()
 
 TTastbildInhalt TastbildInhalt()
 {
+    const TLektion &lektion = Lektion();
     TTastbildInhalt inhalt;
-    int vektorzeile = 0;
-    for (const TSchritt &schritt : Protokoll()) {
-        switch (schritt.Art) {
-        case TSchritt::Punkt: {
-            const int k = int(inhalt.Punkte.size()) + 1;
-            inhalt.Punkte.push_back({k, KoordX[k], KoordY[k], KoordZ[k],
-                                     Tessomat->LiBoPunkte->item(k - 1)->text(), false});
-            break;
-        }
-        case TSchritt::PunkteZeichnen:
-            for (TTastbildPunkt &p : inhalt.Punkte)
-                p.Gezeichnet = true;
-            break;
-        case TSchritt::Vektor: {
-            // Each vector step put one line into the vector list; its
-            // components stand after the last "=", which no point text holds.
-            const QString zeile = Tessomat->LiBoVektoren->item(vektorzeile++)->text();
-            inhalt.Vektoren.push_back(
-                {schritt.Von, schritt.Nach, zeile.mid(zeile.lastIndexOf(u'=') + 1).trimmed()});
-            inhalt.Pfeile.emplace_back(schritt.Von, schritt.Nach);
-            break;
-        }
-        case TSchritt::Pfeil:
-            inhalt.Pfeile.emplace_back(schritt.Von, schritt.Nach);
-            break;
-        case TSchritt::Linie:
-            inhalt.Linien.emplace_back(schritt.Von, schritt.Nach);
-            break;
-        }
+    for (int k = 1; k <= lektion.Anzahl(); ++k) {
+        const TPunkt &p = lektion.Punkte()[k - 1];
+        inhalt.Punkte.push_back({k, p.X, p.Y, p.Z, lektion.Punktzeile(k), k <= lektion.Gezeichnet()});
+    }
+    for (const TVektor &v : lektion.Vektoren())
+        inhalt.Vektoren.push_back({v.Von, v.Nach, TLektion::KomponentenText(v.Komponenten)});
+    // Every arrow and line as often as it was drawn.
+    for (const TSchritt &s : lektion.Schritte()) {
+        if (s.Art == TSchritt::Vektor || s.Art == TSchritt::Pfeil)
+            inhalt.Pfeile.emplace_back(s.Von, s.Nach);
+        else if (s.Art == TSchritt::Linie)
+            inhalt.Linien.emplace_back(s.Von, s.Nach);
     }
     return inhalt;
 }

@@ -75,6 +75,11 @@ const QStringList &hilfstext()
         QStringLiteral("Befehle. Strg+O öffnet, Strg+S speichert eine Stunde, "),
         QStringLiteral("Strg+C kopiert das Bild, Strg+E exportiert es, Strg+P "),
         QStringLiteral("druckt es, Strg+T schreibt es als Tastbild."),
+        QString(),
+        QStringLiteral("Rückgängig und Wiederholen: Strg+Z nimmt den letzten "),
+        QStringLiteral("Schritt zurück, auch \"Neue Darstellung\". Strg+Y oder "),
+        QStringLiteral("Strg+Umschalt+Z macht ihn wieder. Beides steht auch "),
+        QStringLiteral("in den Befehlen des Rechtsklicks."),
     };
     return zeilen;
 }

@@ -9,9 +9,10 @@
 // ---- The lesson in the window ---------------------------------------------------
 //
 // Every command that leaves a mark (a committed point, plotting, a vector, a
-// line, an arrow) writes its step here; "Neue Darstellung" starts anew. Saved,
-// these steps are the lesson; opened, a lesson is played back through the
-// commands' own code, so the window ends as if it had all been done by hand.
+// line, an arrow) is a step of the lesson (mLektion.h); "Neue Darstellung"
+// starts anew. Saved, these steps are the lesson file; opened, a lesson is
+// played back through the same commands, so the window ends as if it had all
+// been done by hand. Undo plays back all steps but the last.
 
 // A lesson file that cannot be opened or saved. The message is German and
 // names the file.
@@ -23,14 +24,16 @@ public:
 
 // The steps since the last "Neue Darstellung", oldest first.
 const TStunde &Protokoll();
-void Protokollieren(const TSchritt &schritt);
 
-// The steps start anew and the window names no lesson file.
-void StundeVergessen();
-
-// "Neue Darstellung", then every step as its command would do it. The steps
-// must be a lesson as StundeLesen accepts it.
+// "Neue Darstellung", then every step as its command would do it, told as
+// nothing; a fresh history starts. The steps must be a lesson as StundeLesen
+// accepts it.
 void StundeAbspielen(const TStunde &stunde);
+
+// Undo and redo of the last step, told as "Rückgängig: …" and "Wiederholt: …".
+// The focus stays where it was if that control is still enabled.
+void StundeRueckgaengig();
+void StundeWiederholen();
 
 // The lesson file the window shows, empty when none.
 QString StundenDatei();

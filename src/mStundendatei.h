@@ -1,7 +1,8 @@
 #pragma once
 
+#include "mLektion.h"
+
 #include <QByteArray>
-#include <QList>
 #include <QString>
 
 #include <variant>
@@ -19,48 +20,8 @@
 //   Pfeil I J          the arrow alone
 //
 // Empty lines and lines beginning with "#" say nothing. This part knows only
-// the text; playing a lesson on the window is the business of stunde.h.
+// the text; the rules of what may be done when are the lesson's own (mLektion.h).
 
-struct TSchritt
-{
-    enum TArt { Punkt, PunkteZeichnen, Vektor, Linie, Pfeil };
-    TArt Art = Punkt;
-    // The three texts of a point.
-    QString X, Y, Z;
-    // The slots of a vector, a line or an arrow.
-    int Von = 0;
-    int Nach = 0;
-
-    friend bool operator==(const TSchritt &, const TSchritt &) = default;
-};
-
-inline TSchritt PunktSchritt(const QString &x, const QString &y, const QString &z)
-{
-    TSchritt s;
-    s.X = x;
-    s.Y = y;
-    s.Z = z;
-    return s;
-}
-
-inline TSchritt ZeichnenSchritt()
-{
-    TSchritt s;
-    s.Art = TSchritt::PunkteZeichnen;
-    return s;
-}
-
-// A vector, a line or an arrow.
-inline TSchritt PaarSchritt(TSchritt::TArt art, int von, int nach)
-{
-    TSchritt s;
-    s.Art = art;
-    s.Von = von;
-    s.Nach = nach;
-    return s;
-}
-
-using TStunde = QList<TSchritt>;
 
 inline constexpr char StundenKopf[] = "Tessomat-Stunde 1";
 inline constexpr qint64 MaxStundenGroesse = 1 << 20;

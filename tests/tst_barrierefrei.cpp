@@ -154,19 +154,10 @@ void punktEingeben(const QString &x, const QString &y, const QString &z)
 // The store and the list as entering the points would leave them.
 void punkteEintragen(const QList<std::array<int, 3>> &punkte)
 {
-    Tessomat->LiBoPunkte->clear();
-    for (int k = 1; k <= punkte.size(); ++k) {
-        const auto &p = punkte[k - 1];
-        KoordX[k] = p[0];
-        KoordY[k] = p[1];
-        KoordZ[k] = p[2];
-        Tessomat->LiBoPunkte->addItem(QStringLiteral("%1 (%2|%3|%4)")
-                                          .arg(QLatin1String(Farbtabelle[k].Name))
-                                          .arg(p[0])
-                                          .arg(p[1])
-                                          .arg(p[2]));
-    }
-    NaechsterPunkt = int(punkte.size()) + 1;
+    Lektion().Zuruecksetzen();
+    for (const auto &p : punkte)
+        Lektion().PunktEintragen(QString::number(p[0]), QString::number(p[1]),
+                                 QString::number(p[2]));
 }
 
 } // namespace
@@ -202,10 +193,6 @@ private:
 
 void TestBarrierefrei::init()
 {
-    KoordX = {};
-    KoordY = {};
-    KoordZ = {};
-    AuswahlVergessen();
     window = new TTessomat;
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -408,7 +395,7 @@ void TestBarrierefrei::descriptionEntries()
             window->BtPunkte->setEnabled(true);
             QTest::mouseClick(window->BtPunkte, Qt::LeftButton);
         } else if (aktion == QLatin1String("+")) {
-            punkteEintragen({{1, 2, 3}, {4, 0, -2}, {0, 0, 0}});
+            Lektion().PunktEintragen(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
         } else {
             window->BtVektoren->setEnabled(true);
             QVERIFY(imDialog<TForm2>(window->BtVektoren, [&aktion](TForm2 *form) {

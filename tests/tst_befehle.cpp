@@ -25,6 +25,7 @@
 namespace {
 
 const QStringList kEintraege = {
+    "Rückgängig\tCtrl+Z",           "Wiederholen\tCtrl+Y",
     "Stunde öffnen …\tCtrl+O",      "Stunde speichern\tCtrl+S", "Stunde speichern unter …\tCtrl+Shift+S",
     "Bild kopieren\tCtrl+C",        "Bild exportieren …\tCtrl+E", "Drucken …\tCtrl+P",
     "Tastbild exportieren …\tCtrl+T",
@@ -86,10 +87,6 @@ private:
 
 void TestBefehle::init()
 {
-    KoordX = {};
-    KoordY = {};
-    KoordZ = {};
-    AuswahlVergessen();
     fehler.clear();
     Application::setErrorDisplay([this](const QString &, const QString &text) { fehler << text; });
     window = new TTessomat;

@@ -84,10 +84,6 @@ private:
 
 void TestBildausgabe::init()
 {
-    KoordX = {};
-    KoordY = {};
-    KoordZ = {};
-    AuswahlVergessen();
     window = new TTessomat;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));

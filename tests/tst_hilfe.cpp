@@ -176,7 +176,8 @@ void TestHilfe::textShape()
     const qsizetype befehle = text.indexOf(QStringLiteral("Stunden und Bilder: Ein Rechtsklick oder die Menütaste "));
     QVERIFY(befehle > 46);
     QCOMPARE(text[befehle - 1], QString());
-    for (const char *taste : {"Strg+O", "Strg+S", "Strg+C", "Strg+E", "Strg+P", "Strg+T"})
+    for (const char *taste : {"Strg+O", "Strg+S", "Strg+C", "Strg+E", "Strg+P", "Strg+T", "Strg+Z",
+                              "Strg+Y", "Strg+Umschalt+Z"})
         QVERIFY2(text.mid(befehle).join(u' ').contains(QLatin1String(taste)), taste);
     text = text.mid(0, 44);
     QList<int> mitBlank, leer;

@@ -99,9 +99,6 @@ private:
 
 void TestPunkte::init()
 {
-    KoordX = {};
-    KoordY = {};
-    KoordZ = {};
     fehler.clear();
     fehlertitel.clear();
     Application::setErrorDisplay([this](const QString &title, const QString &text) {
@@ -279,7 +276,7 @@ void TestPunkte::okayTestsEachValue()
     QCOMPARE(uebergeben, (angenommen ? QStringList{x, y, z} : QStringList{"", "", ""}));
     QCOMPARE(window->BtPunkte->isEnabled(), angenommen);
     QCOMPARE(window->LiBoPunkte->count(), angenommen ? 1 : 0);
-    QCOMPARE(NaechsterPunkt, angenommen ? 2 : 1);
+    QCOMPARE(Lektion().Anzahl(), angenommen ? 1 : 0);
 }
 
 void TestPunkte::coloursCarryOverUntilAccepted()
@@ -409,11 +406,15 @@ void TestPunkte::pointLinesAsTyped()
     for (int i = 0; i < window->LiBoPunkte->count(); ++i)
         zeilen << window->LiBoPunkte->item(i)->text();
     QCOMPARE(zeilen, erwartet);
-    QCOMPARE(NaechsterPunkt, 5);
-    QCOMPARE((QList<int>{KoordX[1], KoordY[1], KoordZ[1]}), (QList<int>{1, 2, 3}));
-    QCOMPARE((QList<int>{KoordX[2], KoordY[2], KoordZ[2]}), (QList<int>{5, 7, 10}));
-    QCOMPARE((QList<int>{KoordX[3], KoordY[3], KoordZ[3]}), (QList<int>{7, -4, 15}));
-    QCOMPARE((QList<int>{KoordX[4], KoordY[4], KoordZ[4]}), (QList<int>{1, 2, 3}));
+    QCOMPARE(Lektion().Anzahl(), 4);
+    auto werte = [](int k) {
+        const TPunkt &p = Lektion().Punkte()[k - 1];
+        return QList<int>{p.X, p.Y, p.Z};
+    };
+    QCOMPARE(werte(1), (QList<int>{1, 2, 3}));
+    QCOMPARE(werte(2), (QList<int>{5, 7, 10}));
+    QCOMPARE(werte(3), (QList<int>{7, -4, 15}));
+    QCOMPARE(werte(4), (QList<int>{1, 2, 3}));
 
     // The hand-over fields keep the last point, also after a reset.
     QTest::mouseClick(window->BtNeu, Qt::LeftButton);
@@ -435,8 +436,8 @@ void TestPunkte::fourteenthPointEndsListUntilReset()
     QCOMPARE(window->LiBoPunkte->item(13)->text(), QStringLiteral("Silver (14|0|0)"));
     QCOMPARE(window->LiBoPunkte->item(14)->text(), kEndzeile);
     QCOMPARE(kEndzeile.size(), 42);
-    QCOMPARE(NaechsterPunkt, 15);
-    QCOMPARE(KoordX[14], 14);
+    QCOMPARE(Lektion().Anzahl(), 14);
+    QCOMPARE(Lektion().Punkte()[13].X, 14);
     // The whole list now uses a font whose character cell is 10 pixels high.
     const QFont klein = window->LiBoPunkte->font();
     QVERIFY(klein.pixelSize() < listenhoehe);
@@ -450,7 +451,7 @@ void TestPunkte::fourteenthPointEndsListUntilReset()
     QCOMPARE(window->LiBoPunkte->count(), 0);
     QVERIFY(punkt("3", "2", "1"));
     QCOMPARE(window->LiBoPunkte->item(0)->text(), QStringLiteral("Red (3|2|1)"));
-    QCOMPARE(NaechsterPunkt, 2);
+    QCOMPARE(Lektion().Anzahl(), 1);
 }
 
 // A dot centred on (sx, sy): a ring of the pen 3 pixels out on each axis,

@@ -54,12 +54,12 @@ Zustand zustand()
     z.punkteZeichnen = Tessomat->BtPunkte->isEnabled();
     z.vektoren_ = Tessomat->BtVektoren->isEnabled();
     z.bild = Tessomat->ImKoordinatensystem->Canvas().image().copy();
-    z.nr1 = AuswahlNr1;
-    z.nr2 = AuswahlNr2;
-    z.vollstaendig = AuswahlVollstaendig;
-    z.auswahl1 = Auswahl1;
-    z.auswahl2 = Auswahl2;
-    z.naechster = NaechsterPunkt;
+    z.nr1 = Lektion().AuswahlNr1;
+    z.nr2 = Lektion().AuswahlNr2;
+    z.vollstaendig = Lektion().AuswahlVollstaendig;
+    z.auswahl1 = Lektion().Auswahl1;
+    z.auswahl2 = Lektion().Auswahl2;
+    z.naechster = Lektion().Anzahl() + 1;
     z.beschreibung = Tessomat->ImKoordinatensystem->accessibleDescription();
     z.titel = Tessomat->windowTitle();
     z.gespeichert = StundeSchreiben(Protokoll());
@@ -216,10 +216,6 @@ private:
 
 void TestStunde::init()
 {
-    KoordX = {};
-    KoordY = {};
-    KoordZ = {};
-    AuswahlVergessen();
     fehler.clear();
     Application::setErrorDisplay([this](const QString &, const QString &text) { fehler << text; });
     window = new TTessomat;
