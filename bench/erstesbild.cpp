@@ -5,6 +5,7 @@
 // "bare" it shows an empty Qt window instead: the floor for any Qt Widgets
 // program on this machine.
 
+#include "mBefehle.h"
 #include "mBefehlszeile.h"
 #include "mTessomat.h"
 #include "platform/application.h"
@@ -63,7 +64,9 @@ int main(int argc, char *argv[])
         QGuiApplication::setDesktopFileName(QStringLiteral("org.tessomat.Tessomat"));
         QString datei;
         Befehlszeile(datei);
-        window = std::make_unique<TTessomat>();
+        auto fenster = std::make_unique<TTessomat>();
+        BefehleEinrichten(fenster.get());
+        window = std::move(fenster);
     }
     window->installEventFilter(&filter);
     window->show();

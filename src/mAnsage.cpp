@@ -145,6 +145,13 @@ private:
 // Above zero while a TStilleAnsage stands.
 int stille = 0;
 
+// "3, minus 2, minus 5": second point minus first, exact.
+QString gesprocheneKomponenten(int von, int nach)
+{
+    const TKomponenten k = Lektion().Komponenten(von, nach);
+    return QStringLiteral("%1, %2, %3").arg(gesprochen(k.X), gesprochen(k.Y), gesprochen(k.Z));
+}
+
 } // namespace
 
 TStilleAnsage::TStilleAnsage()
@@ -196,12 +203,6 @@ QString gesprocheneKoordinaten(int k)
 QString gesprochenerPunkt(int k)
 {
     return QStringLiteral("Punkt %1: %2").arg(Farbname(k), gesprocheneKoordinaten(k));
-}
-
-QString gesprocheneKomponenten(int von, int nach)
-{
-    const TKomponenten k = Lektion().Komponenten(von, nach);
-    return QStringLiteral("%1, %2, %3").arg(gesprochen(k.X), gesprochen(k.Y), gesprochen(k.Z));
 }
 
 QString gesprochenerVektor(int von, int nach)

@@ -42,8 +42,6 @@ QString gesprochen(std::int64_t zahl);
 QString gesprocheneKoordinaten(int k);
 // "Punkt Red: x 1, y 2, z 3".
 QString gesprochenerPunkt(int k);
-// "3, minus 2, minus 5": second point minus first, exact.
-QString gesprocheneKomponenten(int von, int nach);
 // "Vektor von Red nach Lime: 3, minus 2, minus 5".
 QString gesprochenerVektor(int von, int nach);
 // What undo and redo tell of a step the lesson holds last: "Vektor von Red

@@ -4,6 +4,7 @@
 #include "mLektion.h"
 #include "mTessomat.h"
 #include "platform/application.h"
+#include "platform/sysutils.h"
 #include "mStunde.h"
 
 #include <QAction>
@@ -250,7 +251,7 @@ void DruckenClick()
         return;
     QPainter p;
     if (!p.begin(&drucker))
-        throw EAusgabefehler(QStringLiteral("Der Drucker lässt sich nicht ansprechen"));
+        throw EDateifehler(QStringLiteral("Der Drucker lässt sich nicht ansprechen"));
     ArbeitsblattZeichnen(p, drucker);
 }
 

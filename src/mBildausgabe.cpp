@@ -3,6 +3,7 @@
 #include "mAnsage.h"
 #include "mLektion.h"
 #include "mTessomat.h"
+#include "platform/sysutils.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -162,11 +163,11 @@ void BildExportieren(const QString &pfad)
         QStringLiteral("Das Bild lässt sich nicht als %1 speichern.\n").arg(genannt(pfad));
     if (endung != QLatin1String("png") && endung != QLatin1String("svg")
         && endung != QLatin1String("pdf"))
-        throw EAusgabefehler(kopf + QStringLiteral("Die Endung bestimmt die Art: .png, .svg "
+        throw EDateifehler(kopf + QStringLiteral("Die Endung bestimmt die Art: .png, .svg "
                                                    "oder .pdf"));
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly))
-        throw EAusgabefehler(kopf + QStringLiteral("Dort lässt sich keine Datei anlegen"));
+        throw EDateifehler(kopf + QStringLiteral("Dort lässt sich keine Datei anlegen"));
     bool geschrieben = true;
     if (endung == QLatin1String("png"))
         geschrieben = BildPixel().save(&datei, "PNG");
@@ -176,7 +177,7 @@ void BildExportieren(const QString &pfad)
         pdfSchreiben(&datei);
     // commit() alone would not notice if the last buffered bytes could not be written.
     if (!geschrieben || !datei.flush() || datei.error() != QFileDevice::NoError || !datei.commit())
-        throw EAusgabefehler(kopf + QStringLiteral("Beim Schreiben ging etwas schief, vielleicht "
+        throw EDateifehler(kopf + QStringLiteral("Beim Schreiben ging etwas schief, vielleicht "
                                                    "ist der Datenträger voll"));
 }
 
@@ -212,5 +213,5 @@ void TastbildExportieren(const QString &pfad)
 {
     QString fehler;
     if (!TastbildSchreiben(TastbildInhalt(), pfad, &fehler))
-        throw EAusgabefehler(fehler);
+        throw EDateifehler(fehler);
 }

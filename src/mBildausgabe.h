@@ -7,8 +7,6 @@
 
 #include "mTastbild.h"
 
-#include <stdexcept>
-
 class QPainter;
 class QPagedPaintDevice;
 
@@ -17,13 +15,6 @@ class QPagedPaintDevice;
 // The coordinate image leaves the program as the bitmap it shows, or drawn
 // again as vectors from the shapes its canvas keeps. Every vector form (SVG,
 // PDF, the printed page) goes through BildZeichnen, so they show one picture.
-
-// A picture that cannot be written; the message is German and names the file.
-class EAusgabefehler : public std::runtime_error
-{
-public:
-    explicit EAusgabefehler(const QString &text) : std::runtime_error(text.toStdString()) {}
-};
 
 // The coordinate image as shown, pixel for pixel.
 QImage BildPixel();
@@ -41,7 +32,7 @@ QByteArray BildAlsSvg();
 void ArbeitsblattZeichnen(QPainter &painter, QPagedPaintDevice &seiten);
 
 // Writes the picture as PNG, SVG or PDF (the worksheet), by the file's
-// ending, wholly or not at all.
+// ending, wholly or not at all; EDateifehler names the file and the reason.
 void BildExportieren(const QString &pfad);
 
 // Puts the picture on the clipboard as a bitmap and as SVG.

@@ -25,7 +25,7 @@ QString genannt(const QString &pfad)
     QString text = QStringLiteral("Die Stunde %1 lässt sich nicht öffnen.\n").arg(genannt(pfad));
     if (zeile > 0)
         text += QStringLiteral("Zeile %1: ").arg(zeile);
-    throw EStundenfehler(text + grund);
+    throw EDateifehler(text + grund, zeile);
 }
 
 // Runs an undo or redo quietly, to be told as one. The play-back disables
@@ -41,6 +41,9 @@ void nachspielen(void (TLektion::*befehl)())
     if (fokus && fokus->isEnabled() && !fokus->hasFocus())
         fokus->setFocus();
 }
+
+// Reads and checks a lesson file; nothing in the window changes.
+TStunde StundeLaden(const QString &pfad);
 
 } // namespace
 
@@ -78,6 +81,8 @@ QString StundenDatei()
     return Lektion().Datei();
 }
 
+namespace {
+
 TStunde StundeLaden(const QString &pfad)
 {
     const QFileInfo info(pfad);
@@ -92,11 +97,14 @@ TStunde StundeLaden(const QString &pfad)
     const QByteArray bytes = file.read(MaxStundenGroesse + 1);
     if (file.error() != QFileDevice::NoError)
         nichtZuOeffnen(pfad, 0, QStringLiteral("Die Datei lässt sich nicht lesen"));
-    const auto gelesen = StundeLesen(bytes);
-    if (const auto *fehler = std::get_if<TLesefehler>(&gelesen))
-        nichtZuOeffnen(pfad, fehler->Zeile, fehler->Text);
-    return std::get<TStunde>(gelesen);
+    try {
+        return StundeLesen(bytes);
+    } catch (const EDateifehler &fehler) {
+        nichtZuOeffnen(pfad, fehler.Zeile(), fehler.Text());
+    }
 }
+
+} // namespace
 
 void StundeOeffnen(const QString &pfad)
 {
@@ -121,11 +129,11 @@ void StundeSpeichern(const QString &pfad)
     const QByteArray text = StundeSchreiben(Protokoll());
     QSaveFile file(pfad);
     if (!file.open(QIODevice::WriteOnly))
-        throw EStundenfehler(kopf + QStringLiteral("Dort lässt sich keine Datei anlegen"));
+        throw EDateifehler(kopf + QStringLiteral("Dort lässt sich keine Datei anlegen"));
     // The last buffered bytes are written by flush(); commit() alone would
     // not notice if they could not be.
     if (file.write(text) != text.size() || !file.flush() || !file.commit())
-        throw EStundenfehler(kopf + QStringLiteral("Beim Schreiben ging etwas schief, vielleicht "
+        throw EDateifehler(kopf + QStringLiteral("Beim Schreiben ging etwas schief, vielleicht "
                                                    "ist der Datenträger voll. Eine schon "
                                                    "vorhandene Datei bleibt, wie sie war"));
     Lektion().DateiNennen(pfad);

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "mStundendatei.h"
+#include "platform/sysutils.h"
 
 #include <QString>
-
-#include <stdexcept>
 
 // ---- The lesson in the window ---------------------------------------------------
 //
@@ -13,14 +12,6 @@
 // starts anew. Saved, these steps are the lesson file; opened, a lesson is
 // played back through the same commands, so the window ends as if it had all
 // been done by hand. Undo plays back all steps but the last.
-
-// A lesson file that cannot be opened or saved. The message is German and
-// names the file.
-class EStundenfehler : public std::runtime_error
-{
-public:
-    explicit EStundenfehler(const QString &text) : std::runtime_error(text.toStdString()) {}
-};
 
 // The steps since the last "Neue Darstellung", oldest first.
 const TStunde &Protokoll();
@@ -38,14 +29,11 @@ void StundeWiederholen();
 // The lesson file the window shows, empty when none.
 QString StundenDatei();
 
-// Reads and checks a lesson file; raises EStundenfehler with the line and
-// what is wrong there. Nothing in the window changes.
-TStunde StundeLaden(const QString &pfad);
-
 // Plays the file's lesson and names it in the window title. A file that is
-// refused leaves the window exactly as it was.
+// refused (EDateifehler, naming the file, the line and what is wrong there)
+// leaves the window exactly as it was.
 void StundeOeffnen(const QString &pfad);
 
 // Writes the steps so far, wholly or not at all: an existing file stays as it
-// was when the writing fails.
+// was when the writing fails (EDateifehler).
 void StundeSpeichern(const QString &pfad);

@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 
 #include <optional>
+#include <variant>
 
 namespace {
 
@@ -114,9 +115,14 @@ bool nichtssagend(const QString &zeile)
     return zeile.trimmed().isEmpty() || zeile.startsWith(u'#');
 }
 
-} // namespace
+// Why a text is no lesson: the line and what is wrong there.
+struct TLesefehler
+{
+    int Zeile = 0;
+    QString Text;
+};
 
-std::variant<TStunde, TLesefehler> StundeLesen(const QByteArray &bytes)
+std::variant<TStunde, TLesefehler> lesen(const QByteArray &bytes)
 {
     if (bytes.size() > MaxStundenGroesse)
         return TLesefehler{0, QStringLiteral("Die Datei ist größer als 1 MiB")};
@@ -160,6 +166,16 @@ std::variant<TStunde, TLesefehler> StundeLesen(const QByteArray &bytes)
     if (nr == 0)
         return TLesefehler{1, QStringLiteral("Die Datei ist leer")};
     return stunde;
+}
+
+} // namespace
+
+TStunde StundeLesen(const QByteArray &bytes)
+{
+    auto gelesen = lesen(bytes);
+    if (const auto *fehler = std::get_if<TLesefehler>(&gelesen))
+        throw EDateifehler(fehler->Text, fehler->Zeile);
+    return std::get<TStunde>(std::move(gelesen));
 }
 
 QByteArray StundeSchreiben(const TStunde &stunde)

@@ -5,8 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <variant>
-
 // ---- Lesson files ----------------------------------------------------------
 //
 // A lesson is what was done since the last "Neue Darstellung", one step a
@@ -26,18 +24,11 @@
 inline constexpr char StundenKopf[] = "Tessomat-Stunde 1";
 inline constexpr qint64 MaxStundenGroesse = 1 << 20;
 
-// Why a text is no lesson: the line (1 for the first; 0 for the file as a
-// whole) and what is wrong there, in German.
-struct TLesefehler
-{
-    int Zeile = 0;
-    QString Text;
-};
-
 // Reads a lesson. Every step is taken only where the program could have done
 // it at that moment, starting from an empty picture; the first step that
-// could not have been done refuses the whole text.
-std::variant<TStunde, TLesefehler> StundeLesen(const QByteArray &bytes);
+// could not have been done refuses the whole text: EDateifehler with the
+// line (0 for the text as a whole) and what is wrong there, in German.
+TStunde StundeLesen(const QByteArray &bytes);
 
 // The text that StundeLesen reads back as the same steps.
 QByteArray StundeSchreiben(const TStunde &stunde);

@@ -1,7 +1,6 @@
 #include "mTessomat.h"
 
 #include "mAnsage.h"
-#include "mBefehle.h"
 #include "mHilfe.h"
 #include "mPunkte.h"
 #include "mTastatur.h"
@@ -154,7 +153,6 @@ void TTessomat::erzeugeKomponenten()
     verbinde(BtEnde, &TTessomat::BtEndeClick);
     connect(Timer1, &QTimer::timeout, this,
             [this] { Application::guarded([this] { Timer1Timer(); }); });
-    BefehleEinrichten(this);
 }
 
 void TTessomat::FormCreate()

@@ -255,6 +255,16 @@ namespace {
 // The extended value nearest to pi; twice it is exact.
 constexpr long double Pi = 3.14159265358979323846264338327950288L;
 
+long double GradInBogen(long double x)
+{
+    return ((x * 2) * Pi) / 360;
+}
+
+long double BogenInGrad(long double x)
+{
+    return (x * 360) / (2 * Pi);
+}
+
 // Direction from start to end in degrees, counter-clockwise from the right
 // with up as positive, 0 <= alpha < 360; 0 when the points coincide.
 long double richtung(TPoint start, TPoint end)
@@ -294,16 +304,6 @@ TPoint fluegel(TPoint end, long double winkel)
 }
 
 } // namespace
-
-long double GradInBogen(long double x)
-{
-    return ((x * 2) * Pi) / 360;
-}
-
-long double BogenInGrad(long double x)
-{
-    return (x * 360) / (2 * Pi);
-}
 
 std::array<TPoint, 3> pfeilspitze(TPoint start, TPoint end)
 {

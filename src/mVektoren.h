@@ -69,9 +69,6 @@ private:
 
 // ---- Arrow -----------------------------------------------------------------------
 
-long double GradInBogen(long double x);
-long double BogenInGrad(long double x);
-
 // The arrowhead from start to end: the tip, then the wing at 25 degrees to
 // one side and the wing at 25 degrees to the other, each 10 pixels back.
 std::array<TPoint, 3> pfeilspitze(TPoint start, TPoint end);

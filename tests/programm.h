@@ -1,10 +1,11 @@
 #pragma once
 
 // What the window tests share: every case starts with the program as it
-// starts (one main window, shown and active, over an empty lesson with
-// nothing to undo), errors are collected instead of shown, and the state a
-// lesson may touch can be taken and compared as a whole.
+// starts (one main window with its commands, shown and active, over an empty
+// lesson with nothing to undo), errors are collected instead of shown, and
+// the state a lesson may touch can be taken and compared as a whole.
 
+#include "mBefehle.h"
 #include "mStunde.h"
 #include "mTessomat.h"
 #include "platform/application.h"
@@ -28,6 +29,7 @@ protected slots:
             fehler << text;
         });
         window = new TTessomat;
+        BefehleEinrichten(window);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
     }

@@ -10,6 +10,7 @@
 #include "platform/edit.h"
 
 #include "modal.h"
+#include "programm.h"
 
 #include <QAccessible>
 #include <QAccessibleBridge>
@@ -120,7 +121,6 @@ QWidget *beschriftetDurch(QWidget *edit)
     return qobject_cast<QWidget *>(relationen.first().first->object());
 }
 
-
 // Lets the vector dialog's polling steps run.
 void abfragenLassen(TForm2 *form)
 {
@@ -162,13 +162,12 @@ void punkteEintragen(const QList<std::array<int, 3>> &punkte)
 
 } // namespace
 
-class TestBarrierefrei : public QObject
+class TestBarrierefrei : public TProgrammTest
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void cleanupTestCase();
     void mainWindowNames();
     void pointDialogNames();
@@ -188,23 +187,14 @@ private slots:
     void focusNeverTouchesTheBitmap();
 
 private:
-    TTessomat *window = nullptr;
 };
 
 void TestBarrierefrei::init()
 {
-    window = new TTessomat;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    TProgrammTest::init();
     gemeldet.clear();
     angesagt.clear();
     fokussiert.clear();
-}
-
-void TestBarrierefrei::cleanup()
-{
-    delete window;
-    window = nullptr;
 }
 
 // Releases the bridge, which Qt keeps until told to let go.

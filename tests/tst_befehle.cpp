@@ -7,6 +7,7 @@
 #include "modal.h"
 #include "platform/application.h"
 #include "mStunde.h"
+#include "programm.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -62,14 +63,13 @@ QStringList eintraege(QMenu *menue)
 
 } // namespace
 
-class TestBefehle : public QObject
+class TestBefehle : public TProgrammTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase() { Application::Initialize(); }
     void init();
-    void cleanup();
     void contextMenuEverywhere_data();
     void contextMenuEverywhere();
     void shortcutsAnswerFromTheLists();
@@ -80,27 +80,14 @@ private slots:
     void droppedLessonOpens();
 
 private:
-    TTessomat *window = nullptr;
-    QStringList fehler;
     QTemporaryDir ordner;
 };
 
 void TestBefehle::init()
 {
-    fehler.clear();
-    Application::setErrorDisplay([this](const QString &, const QString &text) { fehler << text; });
-    window = new TTessomat;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    TProgrammTest::init();
     StundeAbspielen({PunktSchritt("1", "2", "3"), PunktSchritt("4", "0", "-2"), ZeichnenSchritt(),
                      PaarSchritt(TSchritt::Vektor, 1, 2)});
-}
-
-void TestBefehle::cleanup()
-{
-    delete window;
-    window = nullptr;
-    Application::setErrorDisplay(nullptr);
 }
 
 void TestBefehle::contextMenuEverywhere_data()

@@ -1,5 +1,6 @@
 #include "mTessomat.h"
 #include "mVektoren.h"
+#include "programm.h"
 
 #include <QFrame>
 #include <QListWidget>
@@ -43,13 +44,11 @@ QSet<TColor> farben(const QImage &bild, QRect bereich)
 
 } // namespace
 
-class TestHiDpi : public QObject
+class TestHiDpi : public TProgrammTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void bitmapHasTheScreensResolution();
     void linesAreRatioTimesAsWide();
     void dotKeepsItsColoursAndPlace();
@@ -57,21 +56,7 @@ private slots:
     void controlsKeepTheirLogicalGeometry();
 
 private:
-    TTessomat *window = nullptr;
 };
-
-void TestHiDpi::init()
-{
-    window = new TTessomat;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-}
-
-void TestHiDpi::cleanup()
-{
-    delete window;
-    window = nullptr;
-}
 
 void TestHiDpi::bitmapHasTheScreensResolution()
 {

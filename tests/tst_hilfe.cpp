@@ -3,6 +3,7 @@
 #include "platform/application.h"
 
 #include "modal.h"
+#include "programm.h"
 
 #include <QAccessible>
 #include <QListWidget>
@@ -23,13 +24,11 @@ QString fokusName()
 
 } // namespace
 
-class TestHilfe : public QObject
+class TestHilfe : public TProgrammTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void windowAsDesigned();
     void textLines_data();
     void textLines();
@@ -47,21 +46,7 @@ private:
     void imHilfe(const std::function<void(THilfe *)> &action);
     QStringList zeilen();
 
-    TTessomat *window = nullptr;
 };
-
-void TestHilfe::init()
-{
-    window = new TTessomat;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
-void TestHilfe::cleanup()
-{
-    delete window;
-    window = nullptr;
-}
 
 void TestHilfe::imHilfe(const std::function<void(THilfe *)> &action)
 {

@@ -4,6 +4,7 @@
 #include "platform/edit.h"
 
 #include "modal.h"
+#include "programm.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -60,13 +61,11 @@ Dialogstand stand(TPunkte *dialog)
 
 } // namespace
 
-class TestPunkte : public QObject
+class TestPunkte : public TProgrammTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void dialogAsDesigned();
     void okayTestsEachValue_data();
     void okayTestsEachValue();
@@ -92,30 +91,7 @@ private:
     // Opens the dialog, runs `action` on it and cancels it if still open.
     void imDialog(const std::function<void(TPunkte *)> &action);
 
-    TTessomat *window = nullptr;
-    QStringList fehler;
-    QString fehlertitel;
 };
-
-void TestPunkte::init()
-{
-    fehler.clear();
-    fehlertitel.clear();
-    Application::setErrorDisplay([this](const QString &title, const QString &text) {
-        fehlertitel = title;
-        fehler << text;
-    });
-    window = new TTessomat;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
-void TestPunkte::cleanup()
-{
-    delete window;
-    window = nullptr;
-    Application::setErrorDisplay(nullptr);
-}
 
 void TestPunkte::imDialog(const std::function<void(TPunkte *)> &action)
 {

@@ -5,6 +5,7 @@
 #include "platform/edit.h"
 
 #include "modal.h"
+#include "programm.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -32,13 +33,11 @@ void druecke(QWidget *w, Qt::Key taste, Qt::KeyboardModifiers mod = Qt::NoModifi
 
 } // namespace
 
-class TestTastatur : public QObject
+class TestTastatur : public TProgrammTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void enterPressesFocusedButton_data();
     void enterPressesFocusedButton();
     void enterInDialogs();
@@ -48,21 +47,7 @@ private slots:
     void fourteenthPointMovesFocus();
 
 private:
-    TTessomat *window = nullptr;
 };
-
-void TestTastatur::init()
-{
-    window = new TTessomat;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
-void TestTastatur::cleanup()
-{
-    delete window;
-    window = nullptr;
-}
 
 void TestTastatur::enterPressesFocusedButton_data()
 {

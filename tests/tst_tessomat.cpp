@@ -1,4 +1,5 @@
 #include "mTessomat.h"
+#include "programm.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -16,13 +17,11 @@ TColor pixel(int x, int y)
 
 } // namespace
 
-class TestTessomat : public QObject
+class TestTessomat : public TProgrammTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void storeAndProjection_data();
     void storeAndProjection();
     void startsWithDesignedWindow();
@@ -36,21 +35,7 @@ private slots:
     void beendenClosesWindow();
 
 private:
-    TTessomat *window = nullptr;
 };
-
-void TestTessomat::init()
-{
-    window = new TTessomat;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-}
-
-void TestTessomat::cleanup()
-{
-    delete window;
-    window = nullptr;
-}
 
 void TestTessomat::storeAndProjection_data()
 {

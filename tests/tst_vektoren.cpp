@@ -1,6 +1,7 @@
 #include "mTessomat.h"
 #include "mVektoren.h"
 #include "modal.h"
+#include "programm.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -130,13 +131,12 @@ TPoint mitte(TPoint a, TPoint b)
 
 } // namespace
 
-class TestVektoren : public QObject
+class TestVektoren : public TProgrammTest
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void dialogAsDesigned();
     void fourteenBoxesNoneForEndLine();
     void polling_data();
@@ -152,21 +152,12 @@ private slots:
     void neueDarstellungForgetsSelection();
 
 private:
-    TTessomat *window = nullptr;
 };
 
 void TestVektoren::init()
 {
-    window = new TTessomat;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    TProgrammTest::init();
     punkteEintragen(kFuenfPunkte);
-}
-
-void TestVektoren::cleanup()
-{
-    delete window;
-    window = nullptr;
 }
 
 void TestVektoren::dialogAsDesigned()

@@ -17,6 +17,7 @@
 #include "platform/application.h"
 #include "platform/edit.h"
 #include "platform/sysutils.h"
+#include "programm.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -97,12 +98,11 @@ void tippe(QLineEdit *edit, const QString &text, bool ersetzen)
 
 } // namespace
 
-class TestZufall : public QObject
+class TestZufall : public TProgrammTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
     void cleanup();
     void zufallsgebrauch();
 
@@ -147,26 +147,14 @@ private:
     void hilfeEpisode(THilfe *dialog);
     void abfragenLassen(TForm2 *form);
 
-    TTessomat *window = nullptr;
     QRandomGenerator zufall;
     quint32 seed = 0;
     int schritte = 0;
     int gemacht = 0;
     QStringList protokoll;
-    QStringList fehler;
     Modell modell;
     Zaehler zaehler;
 };
-
-void TestZufall::init()
-{
-    fehler.clear();
-    Application::setErrorDisplay(
-        [this](const QString &, const QString &text) { fehler << text; });
-    window = new TTessomat;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-}
 
 void TestZufall::cleanup()
 {
@@ -180,9 +168,7 @@ void TestZufall::cleanup()
                                  .arg(seed)
                                  .arg(schritte);
     }
-    delete window;
-    window = nullptr;
-    Application::setErrorDisplay(nullptr);
+    TProgrammTest::cleanup();
 }
 
 int TestZufall::wahl(std::initializer_list<int> gewichte)

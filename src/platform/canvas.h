@@ -90,7 +90,6 @@ public:
     const QImage &image();
 
     // Every shape drawn since the bitmap was last wholly covered, oldest first.
-    const std::vector<TShape> &shapes() const { return drawn; }
 
     // Draws the picture again as vectors, antialiased, in the canvas's pixel
     // terms: (0, 0)-(Width(), Height()) is the bitmap. Shapes that lie wholly
