@@ -84,22 +84,22 @@ QStringList TLektion::Vektorliste() const
 
 void TLektion::AuswahlErster(int nr)
 {
-    Auswahl1 = Punktzeile(nr);
-    AuswahlNr1 = nr;
-    AuswahlVollstaendig = false;
+    auswahl1 = Punktzeile(nr);
+    auswahlNr1 = nr;
+    auswahlVollstaendig = false;
 }
 
 void TLektion::AuswahlZweiter(int nr)
 {
-    Auswahl2 = Punktzeile(nr);
-    AuswahlNr2 = nr;
-    AuswahlVollstaendig = true;
+    auswahl2 = Punktzeile(nr);
+    auswahlNr2 = nr;
+    auswahlVollstaendig = true;
 }
 
 void TLektion::AuswahlTexteVergessen()
 {
-    Auswahl1.clear();
-    Auswahl2.clear();
+    auswahl1.clear();
+    auswahl2.clear();
 }
 
 bool TLektion::Erlaubt(const TSchritt &s) const
@@ -159,9 +159,9 @@ void TLektion::leeren()
     figuren.clear();
     schritte.clear();
     AuswahlTexteVergessen();
-    AuswahlNr1 = 0;
-    AuswahlNr2 = 0;
-    AuswahlVollstaendig = false;
+    auswahlNr1 = 0;
+    auswahlNr2 = 0;
+    auswahlVollstaendig = false;
 }
 
 void TLektion::Neu()
@@ -196,28 +196,28 @@ void TLektion::PunkteZeichnen()
 
 bool TLektion::VektorDarstellen()
 {
-    const bool mitTexten = !Auswahl2.isEmpty();
+    const bool mitTexten = !auswahl2.isEmpty();
     if (mitTexten) {
-        vektoren << TVektor{AuswahlNr1, AuswahlNr2, Komponenten(AuswahlNr1, AuswahlNr2)};
+        vektoren << TVektor{auswahlNr1, auswahlNr2, Komponenten(auswahlNr1, auswahlNr2)};
         AuswahlTexteVergessen();
     }
     // The slot numbers outlive the texts, but only a whole pick names a vector.
-    if (AuswahlVollstaendig) {
-        figur(TFigur::Pfeil, AuswahlNr1, AuswahlNr2);
-        merken(PaarSchritt(mitTexten ? TSchritt::Vektor : TSchritt::Pfeil, AuswahlNr1, AuswahlNr2));
+    if (auswahlVollstaendig) {
+        figur(TFigur::Pfeil, auswahlNr1, auswahlNr2);
+        merken(PaarSchritt(mitTexten ? TSchritt::Vektor : TSchritt::Pfeil, auswahlNr1, auswahlNr2));
     }
-    emit vektorDargestellt(mitTexten, AuswahlVollstaendig);
+    emit vektorDargestellt(mitTexten, auswahlVollstaendig);
     return mitTexten;
 }
 
 void TLektion::PunkteVerbinden()
 {
     AuswahlTexteVergessen();
-    if (AuswahlVollstaendig) {
-        figur(TFigur::Linie, AuswahlNr1, AuswahlNr2);
-        merken(PaarSchritt(TSchritt::Linie, AuswahlNr1, AuswahlNr2));
+    if (auswahlVollstaendig) {
+        figur(TFigur::Linie, auswahlNr1, auswahlNr2);
+        merken(PaarSchritt(TSchritt::Linie, auswahlNr1, auswahlNr2));
     }
-    emit punkteVerbunden(AuswahlVollstaendig);
+    emit punkteVerbunden(auswahlVollstaendig);
 }
 
 void TLektion::VektorenAus()

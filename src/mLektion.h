@@ -117,13 +117,14 @@ public:
 
     // ---- The remembered pick
     // List lines of the first and the second point; empty means not picked.
-    QString Auswahl1, Auswahl2;
+    QString Auswahl1() const { return auswahl1; }
+    QString Auswahl2() const { return auswahl2; }
     // Slots of the points last taken as first and as second point.
-    int AuswahlNr1 = 0;
-    int AuswahlNr2 = 0;
+    int AuswahlNr1() const { return auswahlNr1; }
+    int AuswahlNr2() const { return auswahlNr2; }
     // True while the two slot numbers belong together: a second point was
     // taken after the last first point, and the store has not been emptied.
-    bool AuswahlVollstaendig = false;
+    bool AuswahlVollstaendig() const { return auswahlVollstaendig; }
 
     void AuswahlErster(int nr);
     void AuswahlZweiter(int nr);
@@ -189,6 +190,10 @@ private:
     void nachspielen();
 
     QList<TPunkt> punkte;
+    QString auswahl1, auswahl2;
+    int auswahlNr1 = 0;
+    int auswahlNr2 = 0;
+    bool auswahlVollstaendig = false;
     int gezeichnet = 0;
     bool punkteZeichnen = false;
     bool vektorenEin = false;

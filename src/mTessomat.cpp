@@ -392,10 +392,10 @@ void TTessomat::vektorGezeigt(bool eingetragen, bool gezeichnet)
         TCanvas &canvas = ImKoordinatensystem->Canvas();
         canvas.Pen.Width = 2;
         canvas.Pen.Color = clFuchsia;
-        zeichnePfeil(ImKoordinatensystem, Bildpunkt(lektion.AuswahlNr1),
-                     Bildpunkt(lektion.AuswahlNr2));
+        zeichnePfeil(ImKoordinatensystem, Bildpunkt(lektion.AuswahlNr1()),
+                     Bildpunkt(lektion.AuswahlNr2()));
         beschreibungZeigen();
-        ansagen(gesprochenerVektor(lektion.AuswahlNr1, lektion.AuswahlNr2)
+        ansagen(gesprochenerVektor(lektion.AuswahlNr1(), lektion.AuswahlNr2())
                 + QStringLiteral(", Pfeil gezeichnet."));
     } else {
         ansagen(QStringLiteral("Kein Pfeil gezeichnet: ") + kErstZweiPunkte);
@@ -406,7 +406,7 @@ void TTessomat::linieGezeigt(bool gezeichnet)
 {
     const TLektion &lektion = Lektion();
     if (gezeichnet) {
-        const TPoint von = Bildpunkt(lektion.AuswahlNr1), nach = Bildpunkt(lektion.AuswahlNr2);
+        const TPoint von = Bildpunkt(lektion.AuswahlNr1()), nach = Bildpunkt(lektion.AuswahlNr2());
         TCanvas &canvas = ImKoordinatensystem->Canvas();
         canvas.Pen.Width = 2;
         canvas.Pen.Color = clNavy;
@@ -414,7 +414,7 @@ void TTessomat::linieGezeigt(bool gezeichnet)
         canvas.LineTo(nach.X, nach.Y);
         beschreibungZeigen();
         ansagen(QStringLiteral("Linie von %1 nach %2 gezeichnet.")
-                    .arg(Farbname(lektion.AuswahlNr1), Farbname(lektion.AuswahlNr2)));
+                    .arg(Farbname(lektion.AuswahlNr1()), Farbname(lektion.AuswahlNr2())));
     } else {
         ansagen(QStringLiteral("Keine Linie gezeichnet: ") + kErstZweiPunkte);
     }

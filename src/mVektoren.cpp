@@ -62,9 +62,9 @@ void kaestchenBenennen()
         QString name = Farbname(k) + QStringLiteral(": ") + gesprocheneKoordinaten(k);
         // A box of this dialog is picked only while it shows red.
         const bool rot = Kaestchen[k] && Kaestchen[k]->property("Color").toUInt() == clRed;
-        if (rot && !auswahl.Auswahl1.isEmpty() && k == auswahl.AuswahlNr1)
+        if (rot && !auswahl.Auswahl1().isEmpty() && k == auswahl.AuswahlNr1())
             name += QStringLiteral(", erster Punkt");
-        if (rot && !auswahl.Auswahl2.isEmpty() && k == auswahl.AuswahlNr2)
+        if (rot && !auswahl.Auswahl2().isEmpty() && k == auswahl.AuswahlNr2())
             name += QStringLiteral(", zweiter Punkt");
         if (Kaestchen[k] && Kaestchen[k]->accessibleName() != name)
             Kaestchen[k]->setAccessibleName(name);
@@ -191,13 +191,13 @@ void TForm2::FormCreate()
 void TForm2::Timer1Timer()
 {
     TLektion &auswahl = Lektion();
-    if (auswahl.Auswahl1.isEmpty()) {
+    if (auswahl.Auswahl1().isEmpty()) {
         if (const int k = nimmAngekreuzte()) {
             auswahl.AuswahlErster(k);
             ansageAuswahl(QStringLiteral("Erster Punkt"), k);
         }
     }
-    zeige(Edit1, auswahl.Auswahl1);
+    zeige(Edit1, auswahl.Auswahl1());
     // Reads the edits: a text standing in the second edit holds the scan off.
     if (!Edit1->text().isEmpty() && Edit2->text().isEmpty()) {
         if (const int k = nimmAngekreuzte()) {
@@ -205,7 +205,7 @@ void TForm2::Timer1Timer()
             ansageAuswahl(QStringLiteral("Zweiter Punkt"), k);
         }
     }
-    zeige(Edit2, auswahl.Auswahl2);
+    zeige(Edit2, auswahl.Auswahl2());
     kaestchenBenennen();
 }
 

@@ -78,11 +78,11 @@ struct TFensterzustand
         z.vektoren_ = Tessomat->BtVektoren->isEnabled();
         z.bild = Tessomat->ImKoordinatensystem->Canvas().image().copy();
         const TLektion &lektion = Lektion();
-        z.nr1 = lektion.AuswahlNr1;
-        z.nr2 = lektion.AuswahlNr2;
-        z.vollstaendig = lektion.AuswahlVollstaendig;
-        z.auswahl1 = lektion.Auswahl1;
-        z.auswahl2 = lektion.Auswahl2;
+        z.nr1 = lektion.AuswahlNr1();
+        z.nr2 = lektion.AuswahlNr2();
+        z.vollstaendig = lektion.AuswahlVollstaendig();
+        z.auswahl1 = lektion.Auswahl1();
+        z.auswahl2 = lektion.Auswahl2();
         z.naechster = lektion.Anzahl() + 1;
         z.beschreibung = Tessomat->ImKoordinatensystem->accessibleDescription();
         z.titel = Tessomat->windowTitle();

@@ -159,8 +159,8 @@ void TestLektion::stepsAndFigures()
                             {TFigur::Linie, 2, 1}}));
     QVERIFY(lektion.PunkteZeichnenMoeglich());
     QVERIFY(!lektion.VektorenMoeglich());
-    QCOMPARE(lektion.AuswahlNr1, 2);
-    QCOMPARE(lektion.AuswahlNr2, 1);
+    QCOMPARE(lektion.AuswahlNr1(), 2);
+    QCOMPARE(lektion.AuswahlNr2(), 1);
 
     // A pick without its texts draws the arrow but lists nothing; one that
     // is not whole does nothing at all.
@@ -177,8 +177,8 @@ void TestLektion::stepsAndFigures()
     QVERIFY(lektion.Schritte().isEmpty());
     QVERIFY(lektion.Figuren().isEmpty());
     QCOMPARE(lektion.Anzahl(), 0);
-    QCOMPARE(lektion.AuswahlNr1, 0);
-    QVERIFY(!lektion.AuswahlVollstaendig);
+    QCOMPARE(lektion.AuswahlNr1(), 0);
+    QVERIFY(!lektion.AuswahlVollstaendig());
 }
 
 // After an undo the lesson is what the remaining steps make of a new one,
@@ -199,9 +199,9 @@ void TestLektion::undoPlaysBackAllButTheLast()
         QCOMPARE(lektion.Punktliste(), soll.Punktliste());
         QCOMPARE(lektion.PunkteZeichnenMoeglich(), soll.PunkteZeichnenMoeglich());
         QCOMPARE(lektion.VektorenMoeglich(), soll.VektorenMoeglich());
-        QCOMPARE((QList<int>{lektion.AuswahlNr1, lektion.AuswahlNr2}),
-                 (QList<int>{soll.AuswahlNr1, soll.AuswahlNr2}));
-        QCOMPARE(lektion.AuswahlVollstaendig, soll.AuswahlVollstaendig);
+        QCOMPARE((QList<int>{lektion.AuswahlNr1(), lektion.AuswahlNr2()}),
+                 (QList<int>{soll.AuswahlNr1(), soll.AuswahlNr2()}));
+        QCOMPARE(lektion.AuswahlVollstaendig(), soll.AuswahlVollstaendig());
     }
     QCOMPARE(neu.size(), stunde.size());
     QVERIFY(!lektion.KannRueckgaengig());

@@ -101,9 +101,9 @@ void TestTastatur::enterInDialogs()
     bool offen = false;
     QVERIFY(imDialog<TForm2>(window->BtVektoren, [&](TForm2 *form) {
         Kaestchen[1]->click();
-        QTRY_VERIFY(!Lektion().Auswahl1.isEmpty());
+        QTRY_VERIFY(!Lektion().Auswahl1().isEmpty());
         Kaestchen[2]->click();
-        QTRY_VERIFY(!Lektion().Auswahl2.isEmpty());
+        QTRY_VERIFY(!Lektion().Auswahl2().isEmpty());
         druecke(form->Edit1, Qt::Key_Return);
         druecke(form->Edit2, Qt::Key_Enter, Qt::KeypadModifier);
         druecke(Kaestchen[1], Qt::Key_Return);

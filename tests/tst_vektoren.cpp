@@ -246,7 +246,7 @@ void TestVektoren::fourteenBoxesNoneForEndLine()
         QCOMPARE(Kaestchen[14]->text(), zeile(14));
         ausfuehren(form, QStringLiteral("14 p"));
         QCOMPARE(form->Edit1->text(), zeile(14));
-        QCOMPARE(Lektion().AuswahlNr1, 14);
+        QCOMPARE(Lektion().AuswahlNr1(), 14);
     });
 }
 
@@ -300,13 +300,13 @@ void TestVektoren::polling()
         ausfuehren(form, aktionen);
         QCOMPARE(form->Edit1->text(), zeile(punkt1));
         QCOMPARE(form->Edit2->text(), zeile(punkt2));
-        QCOMPARE(Lektion().Auswahl1, zeile(punkt1));
-        QCOMPARE(Lektion().Auswahl2, zeile(punkt2));
+        QCOMPARE(Lektion().Auswahl1(), zeile(punkt1));
+        QCOMPARE(Lektion().Auswahl2(), zeile(punkt2));
         // A long line shows from its colour name on.
         QCOMPARE(form->Edit1->cursorPosition(), 0);
         QCOMPARE(form->Edit2->cursorPosition(), 0);
-        QCOMPARE(Lektion().AuswahlNr1, nr1);
-        QCOMPARE(Lektion().AuswahlNr2, nr2);
+        QCOMPARE(Lektion().AuswahlNr1(), nr1);
+        QCOMPARE(Lektion().AuswahlNr2(), nr2);
         QString istFarben, istHaken;
         for (int k = 1; k <= KaestchenAnzahl; ++k) {
             QCheckBox *box = Kaestchen[k];
@@ -356,8 +356,8 @@ void TestVektoren::vectorLine()
         QVERIFY(form->isVisible());
         QCOMPARE(form->Edit1->text(), QString());
         QCOMPARE(form->Edit2->text(), QString());
-        QVERIFY(Lektion().Auswahl1.isEmpty());
-        QVERIFY(Lektion().Auswahl2.isEmpty());
+        QVERIFY(Lektion().Auswahl1().isEmpty());
+        QVERIFY(Lektion().Auswahl2().isEmpty());
         for (int k = 1; k <= KaestchenAnzahl; ++k)
             QCOMPARE(farbe(Kaestchen[k]), clBtnFace);
     });
@@ -472,15 +472,15 @@ void TestVektoren::fertigEmptiesSelectionAndCloses()
         ausfuehren(form, QStringLiteral("1 p 2 p f"));
         QVERIFY(!form->isVisible());
         QVERIFY(!form->Timer1->isActive());
-        QVERIFY(Lektion().Auswahl1.isEmpty());
-        QVERIFY(Lektion().Auswahl2.isEmpty());
+        QVERIFY(Lektion().Auswahl1().isEmpty());
+        QVERIFY(Lektion().Auswahl2().isEmpty());
         QCOMPARE(form->Edit1->text(), QString());
         QCOMPARE(form->Edit2->text(), QString());
         QCOMPARE(farbe(Kaestchen[1]), clBtnFace);
         QCOMPARE(farbe(Kaestchen[2]), clBtnFace);
     });
-    QCOMPARE(Lektion().AuswahlNr1, 1);
-    QCOMPARE(Lektion().AuswahlNr2, 2);
+    QCOMPARE(Lektion().AuswahlNr1(), 1);
+    QCOMPARE(Lektion().AuswahlNr2(), 2);
     imDialog([&](TForm2 *form) {
         QCOMPARE(form->Edit1->text(), QString());
         QCOMPARE(form->Edit2->text(), QString());
@@ -499,29 +499,29 @@ void TestVektoren::frameCloseStopsPollingKeepsTexts()
         QVERIFY(!form->Timer1->isActive());
         QVERIFY(Kaestchen[2]->isChecked());
         QCOMPARE(farbe(Kaestchen[2]), clBtnFace);
-        QCOMPARE(Lektion().AuswahlNr2, 0);
+        QCOMPARE(Lektion().AuswahlNr2(), 0);
     });
-    QCOMPARE(Lektion().Auswahl1, zeile(1));
+    QCOMPARE(Lektion().Auswahl1(), zeile(1));
     // The next dialog shows the first point and takes the next tick as second.
     imDialog([&](TForm2 *form) {
         QCOMPARE(form->Edit1->text(), zeile(1));
         QCOMPARE(farbe(Kaestchen[1]), clBtnFace);
         ausfuehren(form, QStringLiteral("2 p"));
         QCOMPARE(form->Edit2->text(), zeile(2));
-        QCOMPARE(Lektion().AuswahlNr1, 1);
-        QCOMPARE(Lektion().AuswahlNr2, 2);
+        QCOMPARE(Lektion().AuswahlNr1(), 1);
+        QCOMPARE(Lektion().AuswahlNr2(), 2);
     });
 }
 
 void TestVektoren::neueDarstellungForgetsSelection()
 {
     imDialog([&](TForm2 *form) { ausfuehren(form, QStringLiteral("2 p 1 p")); });
-    QCOMPARE(Lektion().Auswahl1, zeile(2));
+    QCOMPARE(Lektion().Auswahl1(), zeile(2));
     QTest::mouseClick(Tessomat->BtNeu, Qt::LeftButton);
-    QVERIFY(Lektion().Auswahl1.isEmpty());
-    QVERIFY(Lektion().Auswahl2.isEmpty());
-    QCOMPARE(Lektion().AuswahlNr1, 0);
-    QCOMPARE(Lektion().AuswahlNr2, 0);
+    QVERIFY(Lektion().Auswahl1().isEmpty());
+    QVERIFY(Lektion().Auswahl2().isEmpty());
+    QCOMPARE(Lektion().AuswahlNr1(), 0);
+    QCOMPARE(Lektion().AuswahlNr2(), 0);
 
     // New points in the old slots: the line names only what was picked since.
     punkteEintragen({{9, 9, 9}, {5, 5, 5}, {0, 1, 0}});

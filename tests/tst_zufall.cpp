@@ -607,11 +607,11 @@ void TestZufall::vektorEpisode(TForm2 *form)
     auto zeile = [this](int k) { return window->LiBoPunkte->item(k - 1)->text(); };
     // The picked points are lines of the list, and a second only with a first.
     auto auswahlStimmt = [&] {
-        QVERIFY(Lektion().Auswahl2.isEmpty() || !Lektion().Auswahl1.isEmpty());
-        if (!Lektion().Auswahl1.isEmpty())
-            QCOMPARE(Lektion().Auswahl1, zeile(Lektion().AuswahlNr1));
-        if (!Lektion().Auswahl2.isEmpty())
-            QCOMPARE(Lektion().Auswahl2, zeile(Lektion().AuswahlNr2));
+        QVERIFY(Lektion().Auswahl2().isEmpty() || !Lektion().Auswahl1().isEmpty());
+        if (!Lektion().Auswahl1().isEmpty())
+            QCOMPARE(Lektion().Auswahl1(), zeile(Lektion().AuswahlNr1()));
+        if (!Lektion().Auswahl2().isEmpty())
+            QCOMPARE(Lektion().Auswahl2(), zeile(Lektion().AuswahlNr2()));
     };
 
     const int aktionen = zufall.bounded(0, 14);
@@ -631,8 +631,8 @@ void TestZufall::vektorEpisode(TForm2 *form)
             schritt(QStringLiteral("abfragen"));
             abfragenLassen(form);
             // The edits show the selection once the polling has run.
-            QCOMPARE(form->Edit1->text(), Lektion().Auswahl1);
-            QCOMPARE(form->Edit2->text(), Lektion().Auswahl2);
+            QCOMPARE(form->Edit1->text(), Lektion().Auswahl1());
+            QCOMPARE(form->Edit2->text(), Lektion().Auswahl2());
             break;
         case 2: {
             QLineEdit *edit = zufall.bounded(2) ? form->Edit1 : form->Edit2;
@@ -644,26 +644,26 @@ void TestZufall::vektorEpisode(TForm2 *form)
         case 3:
             schritt(QStringLiteral("Punkte verbinden"));
             QTest::mouseClick(form->BtVerbinden, Qt::LeftButton);
-            QVERIFY(Lektion().Auswahl1.isEmpty() && Lektion().Auswahl2.isEmpty());
+            QVERIFY(Lektion().Auswahl1().isEmpty() && Lektion().Auswahl2().isEmpty());
             ++zaehler.verbindungen;
             break;
         default: {
             // Only a complete pick makes a vector line, and exactly one.
-            const bool beide = !Lektion().Auswahl2.isEmpty();
+            const bool beide = !Lektion().Auswahl2().isEmpty();
             QString erwartet;
             if (beide) {
-                const TPunkt &a = Lektion().Punkte()[Lektion().AuswahlNr1 - 1];
-                const TPunkt &b = Lektion().Punkte()[Lektion().AuswahlNr2 - 1];
+                const TPunkt &a = Lektion().Punkte()[Lektion().AuswahlNr1() - 1];
+                const TPunkt &b = Lektion().Punkte()[Lektion().AuswahlNr2() - 1];
                 auto komponente = [](std::int32_t von, std::int32_t nach) {
                     return QString::number(qint64(nach) - qint64(von));
                 };
-                erwartet = Lektion().Auswahl1 + QStringLiteral(" --> ") + Lektion().Auswahl2
+                erwartet = Lektion().Auswahl1() + QStringLiteral(" --> ") + Lektion().Auswahl2()
                     + QStringLiteral("=   (") + komponente(a.X, b.X) + u'|' + komponente(a.Y, b.Y)
                     + u'|' + komponente(a.Z, b.Z) + u')';
             }
             schritt(beide ? QStringLiteral("Vektoren darstellen/berechnen (%1 → %2)")
-                                .arg(Lektion().AuswahlNr1)
-                                .arg(Lektion().AuswahlNr2)
+                                .arg(Lektion().AuswahlNr1())
+                                .arg(Lektion().AuswahlNr2())
                           : QStringLiteral("Vektoren darstellen/berechnen (unvollständig)"));
             QTest::mouseClick(form->BtOkay, Qt::LeftButton);
             if (beide) {
@@ -671,7 +671,7 @@ void TestZufall::vektorEpisode(TForm2 *form)
                 ++zaehler.vektorzeilen;
                 QCOMPARE(window->LiBoVektoren->count(), modell.vektorzeilen);
                 QCOMPARE(window->LiBoVektoren->item(modell.vektorzeilen - 1)->text(), erwartet);
-                QVERIFY(Lektion().Auswahl1.isEmpty() && Lektion().Auswahl2.isEmpty());
+                QVERIFY(Lektion().Auswahl1().isEmpty() && Lektion().Auswahl2().isEmpty());
             }
             break;
         }
@@ -693,7 +693,7 @@ void TestZufall::vektorEpisode(TForm2 *form)
     case 0:
         schritt(QStringLiteral("Fertig / Schließen"));
         QTest::mouseClick(form->BtEnde, Qt::LeftButton);
-        QVERIFY(Lektion().Auswahl1.isEmpty() && Lektion().Auswahl2.isEmpty());
+        QVERIFY(Lektion().Auswahl1().isEmpty() && Lektion().Auswahl2().isEmpty());
         break;
     case 1:
         schritt(QStringLiteral("Schließfeld des Vektordialogs"));
