@@ -14,6 +14,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 const char *const kFenster = "tessomatFenster";
@@ -232,27 +234,56 @@ QString gesprochenerSchritt(const TSchritt &s)
     return {};
 }
 
+namespace {
+
+QString figurtext(const TFigur &f)
+{
+    const QString paar = QStringLiteral("von %1 nach %2").arg(Farbname(f.Von), Farbname(f.Nach));
+    switch (f.Art) {
+    case TFigur::Punkt:
+        return gesprochenerPunkt(f.Von);
+    case TFigur::Linie:
+        return QStringLiteral("Linie ") + paar;
+    case TFigur::Pfeil:
+        return QStringLiteral("Pfeil %1: %2").arg(paar, gesprocheneKomponenten(f.Von, f.Nach));
+    }
+    return {};
+}
+
+// The texts of the lesson's figures so far. Figures are only ever added
+// until "Neue Darstellung" empties them, and a figure's text stays the same
+// until then, so a lesson played back step by step words each figure once.
+struct TFigurtexte
+{
+    QList<TFigur> Figuren;
+    QStringList Texte;
+};
+
+TFigurtexte &figurtexte()
+{
+    static TFigurtexte texte;
+    static const QMetaObject::Connection neu =
+        QObject::connect(&Lektion(), &TLektion::neu, [] { texte = {}; });
+    return texte;
+}
+
+} // namespace
+
 QStringList Bildfiguren()
 {
     static const QString koordinatensystem = QStringLiteral(
         "Koordinatensystem mit x-, y- und z-Achse: y nach rechts, z nach oben, x schräg nach "
         "links unten.");
-    QStringList figuren{koordinatensystem};
-    for (const TFigur &f : Lektion().Figuren()) {
-        const QString paar = QStringLiteral("von %1 nach %2").arg(Farbname(f.Von), Farbname(f.Nach));
-        switch (f.Art) {
-        case TFigur::Punkt:
-            figuren << gesprochenerPunkt(f.Von);
-            break;
-        case TFigur::Linie:
-            figuren << QStringLiteral("Linie ") + paar;
-            break;
-        case TFigur::Pfeil:
-            figuren << QStringLiteral("Pfeil %1: %2").arg(paar, gesprocheneKomponenten(f.Von, f.Nach));
-            break;
-        }
+    TFigurtexte &bekannt = figurtexte();
+    const QList<TFigur> &figuren = Lektion().Figuren();
+    if (figuren.size() < bekannt.Figuren.size()
+        || !std::equal(bekannt.Figuren.cbegin(), bekannt.Figuren.cend(), figuren.cbegin()))
+        bekannt = {};
+    for (qsizetype i = bekannt.Figuren.size(); i < figuren.size(); ++i) {
+        bekannt.Figuren << figuren[i];
+        bekannt.Texte << figurtext(figuren[i]);
     }
-    return figuren;
+    return QStringList{koordinatensystem} + bekannt.Texte;
 }
 
 QString Bildbeschreibung()
