@@ -1,7 +1,7 @@
 // Drawing the coordinate system, beside the floor: one QPainter drawing the
 // same visible lines in a single drawLines call. Then, per call, plotting a
 // full store, one arrow and one full repaint of the coordinate image; opening
-// a full lesson from its file, and the SVG of its picture.
+// a full lesson from its file, undoing its last step, and the SVG of its picture.
 
 #include "mTessomat.h"
 #include "mVektoren.h"
@@ -28,7 +28,7 @@ TTessomat *fenster()
 {
     static TTessomat *window = [] {
         auto *w = new TTessomat;
-        vierzehnPunkte(w);
+        vierzehnPunkte();
         w->show();
         QCoreApplication::processEvents();
         return w;
@@ -108,7 +108,7 @@ void BM_punkteZeichnen(benchmark::State &state)
         window->BtPunkteClick();
         benchmark::DoNotOptimize(window->ImKoordinatensystem->Canvas().image().constBits());
     }
-    state.counters["points"] = double(NaechsterPunkt - 1);
+    state.counters["points"] = double(Lektion().Anzahl());
 }
 BENCHMARK(BM_punkteZeichnen)->Unit(benchmark::kMicrosecond);
 
@@ -215,6 +215,27 @@ void BM_stundeOeffnen(benchmark::State &state)
         StundeOeffnen(pfad);
 }
 BENCHMARK(BM_stundeOeffnen)->Unit(benchmark::kMicrosecond);
+
+// One undo in a full lesson with some connecting lines: "Neue Darstellung"
+// and every step but the last played back on the shown window. The redo
+// that follows each undo is timed apart.
+void BM_rueckgaengig(benchmark::State &state)
+{
+    fenster();
+    TStunde stunde = volleStunde();
+    for (int k = 1; k <= 6; ++k)
+        stunde << PaarSchritt(TSchritt::Linie, k, k + 7);
+    StundeAbspielen({});
+    for (const TSchritt &s : stunde)
+        Lektion().Ausfuehren(s);
+    for (auto _ : state) {
+        StundeRueckgaengig();
+        state.PauseTiming();
+        StundeWiederholen();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_rueckgaengig)->Unit(benchmark::kMillisecond);
 
 void BM_svgDerVollenStunde(benchmark::State &state)
 {

@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
     // directly: with a full store "Neuer Punkt" is off, and the point dialog
     // takes the vector command away until the next plotting.
     TTessomat window;
-    vierzehnPunkte(&window);
+    vierzehnPunkte();
     window.show();
     QCoreApplication::processEvents();
 

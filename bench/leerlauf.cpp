@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
     const int sekunden = argc > 1 ? std::atoi(argv[1]) : 10;
 
     TTessomat window;
-    vierzehnPunkte(&window);
+    vierzehnPunkte();
     window.BtPunkteClick(); // plotted: the vector command is available
     window.show();
 

@@ -2,8 +2,8 @@
 // must either refuse the text with a line inside it, or accept it whole: a
 // lesson that keeps every rule and reads back as the same steps once written.
 
-#include "mTessomat.h"
 #include "mStundendatei.h"
+#include "platform/sysutils.h"
 
 #include <QByteArray>
 
@@ -32,17 +32,22 @@ bool regelgerecht(const TStunde &stunde)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const auto gelesen = StundeLesen(bytes);
-    if (const auto *fehler = std::get_if<TLesefehler>(&gelesen)) {
-        if (fehler->Text.isEmpty() || fehler->Zeile < 0 || fehler->Zeile > bytes.count('\n') + 1)
+    TStunde stunde;
+    try {
+        stunde = StundeLesen(bytes);
+    } catch (const EDateifehler &fehler) {
+        if (fehler.Text().isEmpty() || fehler.Zeile() < 0
+            || fehler.Zeile() > bytes.count('\n') + 1)
             std::abort();
         return 0;
     }
-    const TStunde &stunde = std::get<TStunde>(gelesen);
     if (!regelgerecht(stunde))
         std::abort();
-    const auto wieder = StundeLesen(StundeSchreiben(stunde));
-    if (!std::holds_alternative<TStunde>(wieder) || std::get<TStunde>(wieder) != stunde)
+    try {
+        if (StundeLesen(StundeSchreiben(stunde)) != stunde)
+            std::abort();
+    } catch (const EDateifehler &) {
         std::abort();
+    }
     return 0;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
+struct TSchritt;
 class QListWidget;
 class QWidget;
 
@@ -40,10 +42,20 @@ QString gesprochen(std::int64_t zahl);
 QString gesprocheneKoordinaten(int k);
 // "Punkt Red: x 1, y 2, z 3".
 QString gesprochenerPunkt(int k);
-// "3, minus 2, minus 5": second point minus first, exact.
-QString gesprocheneKomponenten(int von, int nach);
 // "Vektor von Red nach Lime: 3, minus 2, minus 5".
 QString gesprochenerVektor(int von, int nach);
+// What undo and redo tell of a step the lesson holds last: "Vektor von Red
+// nach Lime", "Punkt Red: x 1, y 2, z 3", "Neue Darstellung".
+QString gesprochenerSchritt(const TSchritt &s);
+
+// ---- The picture in words -------------------------------------------------------
+//
+// What the coordinate image shows, for a screen reader: the coordinate
+// system, then every dot, line and arrow drawn since the last "Neue
+// Darstellung", each once. The same figures are the image's steps for the
+// keyboard.
+QStringList Bildfiguren();
+QString Bildbeschreibung();
 
 // ---- Lists ------------------------------------------------------------------------
 
@@ -56,6 +68,7 @@ void neuerEintrag(QListWidget *liste, const QString &gesprochen);
 // ---- Windows ----------------------------------------------------------------------
 
 // A top-level window that a screen reader presents as a frame, leaving out
-// the children marked as decoration.
+// the children marked as decoration. The last one made so is the main
+// window, which is told what happens while no other window is active.
 void alsFenster(QWidget *fenster);
 void alsSchmuck(QWidget *widget);

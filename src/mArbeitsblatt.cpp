@@ -2,7 +2,8 @@
 
 #include "mBildausgabe.h"
 #include "mStundendatei.h"
-#include "mTessomat.h"
+#include "mLektion.h"
+#include "platform/sysutils.h"
 
 #include <QDir>
 #include <QFont>
@@ -834,7 +835,7 @@ void ArbeitsblattMalen(QPagedPaintDevice &seiten, const TBlattPlan &plan)
 {
     QPainter p;
     if (!p.begin(&seiten))
-        throw EAusgabefehler(QStringLiteral("Das Arbeitsblatt lässt sich nicht ausgeben: das Gerät "
+        throw EDateifehler(QStringLiteral("Das Arbeitsblatt lässt sich nicht ausgeben: das Gerät "
                                              "nimmt keine Seiten an"));
     ArbeitsblattMalen(p, seiten, plan);
     p.end();
@@ -848,7 +849,7 @@ void ArbeitsblattMalen(QPainter &p, QPagedPaintDevice &seiten, const TBlattPlan 
     const QPoint rand = seiten.pageLayout().paintRectPixels(dpi).topLeft();
     for (size_t i = 0; i < plan.Seiten.size(); ++i) {
         if (i > 0 && !seiten.newPage())
-            throw EAusgabefehler(QStringLiteral("Eine neue Seite lässt sich nicht beginnen"));
+            throw EDateifehler(QStringLiteral("Eine neue Seite lässt sich nicht beginnen"));
         p.resetTransform();
         p.translate(-rand);
         seiteMalen(p, plan.Seiten[i], proMm);

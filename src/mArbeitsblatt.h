@@ -164,11 +164,11 @@ TBlattPlan ArbeitsblattPlanen(const TArbeitsblatt &blatt);
 
 // Paints the pages at true size onto any paged device (a PDF writer, a
 // printer), measured from the paper's corner, whatever margins the device
-// keeps; meant for A4 portrait. Raises EAusgabefehler when the device cannot
+// keeps; meant for A4 portrait. Raises EDateifehler when the device cannot
 // be painted on.
 void ArbeitsblattMalen(QPagedPaintDevice &seiten, const TBlattPlan &plan);
 // The same with a painter already begun on `seiten`, as a printer gives it.
 void ArbeitsblattMalen(QPainter &p, QPagedPaintDevice &seiten, const TBlattPlan &plan);
 
-// Writes the sheet as a PDF, wholly or not at all; raises EAusgabefehler.
+// Writes the sheet as a PDF, wholly or not at all; raises EDateifehler.
 void ArbeitsblattSpeichern(const TArbeitsblatt &blatt, const QString &pfad);

@@ -6,6 +6,7 @@
 #include "mStunde.h"
 #include "mTessomat.h"
 #include "platform/application.h"
+#include "platform/sysutils.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -190,7 +191,7 @@ void TArbeitsblattDialog::BtDruckenClick()
     QString fehler;
     const TAusgabemodul *modul = Ausgabemodul(&fehler);
     if (!modul)
-        throw EAusgabefehler(fehler);
+        throw EDateifehler(fehler);
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
     const TBlattPlan plan = ArbeitsblattPlanen(ArbeitsblattWaehlen(o));
     const TDruck druck = modul->Drucken(this, QStringLiteral("Arbeitsblatt Nr. %1").arg(o.Nummer), &a4,
@@ -200,7 +201,7 @@ void TArbeitsblattDialog::BtDruckenClick()
     if (druck == TDruck::Abgebrochen)
         return;
     if (druck == TDruck::DruckerFehlt)
-        throw EAusgabefehler(QStringLiteral("Der Drucker lässt sich nicht ansprechen"));
+        throw EDateifehler(QStringLiteral("Der Drucker lässt sich nicht ansprechen"));
     ergebnis = QStringLiteral("Arbeitsblatt Nr. %1 gedruckt.").arg(o.Nummer);
     accept();
 }

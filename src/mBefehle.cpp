@@ -4,8 +4,10 @@
 #include "mAusgabemodul.h"
 #include "mBildausgabe.h"
 #include "mGroesse.h"
+#include "mLektion.h"
 #include "mTessomat.h"
 #include "platform/application.h"
+#include "platform/sysutils.h"
 #include "mStunde.h"
 
 #include <QAction>
@@ -18,6 +20,8 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMimeData>
+
+#include <memory>
 
 namespace {
 
@@ -109,6 +113,23 @@ protected:
     }
 };
 
+// Undo and redo are offered when there is something to undo or redo, and not
+// while the point or the vector dialog is open.
+void verlaufVerfolgen(TTessomat *fenster, QAction *rueckgaengig, QAction *wiederholen)
+{
+    auto dialogOffen = std::make_shared<bool>(false);
+    auto abgleichen = [=] {
+        rueckgaengig->setEnabled(!*dialogOffen && Lektion().KannRueckgaengig());
+        wiederholen->setEnabled(!*dialogOffen && Lektion().KannWiederholen());
+    };
+    QObject::connect(&Lektion(), &TLektion::verlaufGeaendert, fenster, abgleichen);
+    QObject::connect(fenster, &TTessomat::dialogOffen, fenster, [=](bool offen) {
+        *dialogOffen = offen;
+        abgleichen();
+    });
+    abgleichen();
+}
+
 } // namespace
 
 void BefehleEinrichten(TTessomat *fenster)
@@ -119,8 +140,13 @@ void BefehleEinrichten(TTessomat *fenster)
         QString Text;
         QKeySequence Taste;
         void (*Handler)();
+        QKeySequence ZweiteTaste = {};
     };
     const TBefehl befehle[] = {
+        {"AcRueckgaengig", QStringLiteral("Rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+         RueckgaengigClick},
+        {"AcWiederholen", QStringLiteral("Wiederholen"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+         WiederholenClick, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
         {"AcStundeOeffnen", QStringLiteral("Stunde öffnen …"), QKeySequence(Qt::CTRL | Qt::Key_O),
          StundeOeffnenClick},
         {"AcStundeSpeichern", QStringLiteral("Stunde speichern"),
@@ -142,7 +168,10 @@ void BefehleEinrichten(TTessomat *fenster)
     for (const TBefehl &b : befehle) {
         auto *aktion = new QAction(b.Text, fenster);
         aktion->setObjectName(QLatin1String(b.Name));
-        aktion->setShortcut(b.Taste);
+        if (b.ZweiteTaste.isEmpty())
+            aktion->setShortcut(b.Taste);
+        else
+            aktion->setShortcuts({b.Taste, b.ZweiteTaste});
         aktion->setShortcutVisibleInContextMenu(true);
         // The whole window answers the shortcut, whichever control has the focus.
         aktion->setShortcutContext(Qt::WindowShortcut);
@@ -151,6 +180,7 @@ void BefehleEinrichten(TTessomat *fenster)
         aktionen << aktion;
     }
     fenster->addActions(aktionen);
+    verlaufVerfolgen(fenster, aktionen[0], aktionen[1]);
     auto *menuetaste = new TMenuetaste(fenster);
     for (QWidget *w : {static_cast<QWidget *>(fenster->ImKoordinatensystem),
                        static_cast<QWidget *>(fenster->LiBoPunkte),
@@ -163,6 +193,16 @@ void BefehleEinrichten(TTessomat *fenster)
     fenster->installEventFilter(new TAblage(fenster));
     GroesseEinrichten(fenster, {fenster->ImKoordinatensystem, fenster->LiBoPunkte,
                                 fenster->LiBoVektoren});
+}
+
+void RueckgaengigClick()
+{
+    StundeRueckgaengig();
+}
+
+void WiederholenClick()
+{
+    StundeWiederholen();
 }
 
 void StundeOeffnenClick()
@@ -211,9 +251,9 @@ void DruckenClick()
     QString fehler;
     const TAusgabemodul *modul = Ausgabemodul(&fehler);
     if (!modul)
-        throw EAusgabefehler(fehler);
+        throw EDateifehler(fehler);
     if (modul->Drucken(Tessomat, QStringLiteral("Tessomat"), nullptr, ArbeitsblattZeichnen) == TDruck::DruckerFehlt)
-        throw EAusgabefehler(QStringLiteral("Der Drucker lässt sich nicht ansprechen"));
+        throw EDateifehler(QStringLiteral("Der Drucker lässt sich nicht ansprechen"));
 }
 
 void TastbildExportierenClick()

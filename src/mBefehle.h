@@ -4,7 +4,7 @@ class TTessomat;
 
 // ---- Commands around the designed window -------------------------------------
 //
-// Opening and saving a lesson; copying, exporting and printing the picture;
+// Undo and redo; opening and saving a lesson; copying, exporting and printing the picture;
 // the tactile print: shortcuts of the main window and entries of the context
 // menu of the coordinate image and of both lists, each entry showing its
 // shortcut. A
@@ -13,6 +13,8 @@ class TTessomat;
 
 void BefehleEinrichten(TTessomat *fenster);
 
+void RueckgaengigClick();
+void WiederholenClick();
 void StundeOeffnenClick();
 void StundeSpeichernClick();
 void StundeSpeichernUnterClick();

@@ -47,7 +47,7 @@ int arbeitsblattSchreiben(const QCommandLineParser &parser)
                                   wert(kBlattOptionen[2]), wert(kBlattOptionen[3]));
     try {
         if (const auto *fehler = std::get_if<QString>(&optionen))
-            throw EAusgabefehler(*fehler);
+            throw EDateifehler(*fehler);
         ArbeitsblattSpeichern(ArbeitsblattWaehlen(std::get<TArbeitsblattOptionen>(optionen)),
                               parser.value(kArbeitsblatt));
     } catch (const std::exception &fehler) {

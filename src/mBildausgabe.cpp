@@ -1,8 +1,10 @@
 #include "mBildausgabe.h"
 
+#include "mAnsage.h"
 #include "mAusgabemodul.h"
-#include "mStunde.h"
+#include "mLektion.h"
 #include "mTessomat.h"
+#include "platform/sysutils.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -10,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QListWidget>
 #include <QMimeData>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -24,14 +25,6 @@ namespace {
 TCanvas &leinwand()
 {
     return Tessomat->ImKoordinatensystem->Canvas();
-}
-
-QStringList zeilen(const QListWidget *liste)
-{
-    QStringList text;
-    for (int i = 0; i < liste->count(); ++i)
-        text << liste->item(i)->text();
-    return text;
 }
 
 // The picture's share of a worksheet page at most, so that the lists have room.
@@ -90,9 +83,9 @@ void svgSchreiben(QIODevice *ziel)
     QString fehler;
     const TAusgabemodul *modul = Ausgabemodul(&fehler);
     if (!modul)
-        throw EAusgabefehler(fehler);
+        throw EDateifehler(fehler);
     modul->SvgSchreiben(ziel, groesse, QStringLiteral("Tessomat"),
-                        Tessomat->ImKoordinatensystem->accessibleDescription(),
+                        Bildbeschreibung(),
                         [groesse](QPainter &p) { BildZeichnen(p, QRectF(QPointF(0, 0), groesse)); });
 }
 
@@ -150,14 +143,14 @@ void ArbeitsblattZeichnen(QPainter &p, QPagedPaintDevice &seiten)
     p.setFont(schrift);
     p.setPen(Qt::black);
     const QFontMetricsF masse(schrift, &seiten);
-    const QStringList punkte = zeilen(Tessomat->LiBoPunkte);
+    const QStringList punkte = Lektion().Punktliste();
     double punktBreite = masse.horizontalAdvance(QStringLiteral("Punkte"));
     for (const QString &z : punkte)
         punktBreite = std::max(punktBreite, masse.horizontalAdvance(z));
     const QList<TSpalte> spalten = {
         {0, QStringLiteral("Punkte"), punkte},
         {punktBreite + masse.averageCharWidth() * 4, QStringLiteral("Vektoren"),
-         zeilen(Tessomat->LiBoVektoren)},
+         Lektion().Vektorliste()},
     };
     spaltenSetzen(p, seiten, spalten, bildHoehe + masse.lineSpacing());
 }
@@ -169,7 +162,7 @@ void BildExportieren(const QString &pfad)
         QStringLiteral("Das Bild lässt sich nicht als %1 speichern.\n").arg(genannt(pfad));
     if (endung != QLatin1String("png") && endung != QLatin1String("svg")
         && endung != QLatin1String("pdf"))
-        throw EAusgabefehler(kopf + QStringLiteral("Die Endung bestimmt die Art: .png, .svg "
+        throw EDateifehler(kopf + QStringLiteral("Die Endung bestimmt die Art: .png, .svg "
                                                    "oder .pdf"));
     AusgabeSpeichern(pfad, kopf, [&endung](QIODevice *datei) {
         if (endung == QLatin1String("png"))
@@ -187,11 +180,11 @@ void AusgabeSpeichern(const QString &pfad, const QString &kopf,
 {
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly))
-        throw EAusgabefehler(kopf + QStringLiteral("Dort lässt sich keine Datei anlegen"));
+        throw EDateifehler(kopf + QStringLiteral("Dort lässt sich keine Datei anlegen"));
     const bool geschrieben = schreiben(&datei);
     // commit() alone would not notice if the last buffered bytes could not be written.
     if (!geschrieben || !datei.flush() || datei.error() != QFileDevice::NoError || !datei.commit())
-        throw EAusgabefehler(kopf + QStringLiteral("Beim Schreiben ging etwas schief, vielleicht "
+        throw EDateifehler(kopf + QStringLiteral("Beim Schreiben ging etwas schief, vielleicht "
                                                    "ist der Datenträger voll"));
 }
 
@@ -205,36 +198,20 @@ void BildKopieren()
 
 TTastbildInhalt TastbildInhalt()
 {
+    const TLektion &lektion = Lektion();
     TTastbildInhalt inhalt;
-    int vektorzeile = 0;
-    for (const TSchritt &schritt : Protokoll()) {
-        switch (schritt.Art) {
-        case TSchritt::Punkt: {
-            const int k = int(inhalt.Punkte.size()) + 1;
-            inhalt.Punkte.push_back({k, KoordX[k], KoordY[k], KoordZ[k],
-                                     Tessomat->LiBoPunkte->item(k - 1)->text(), false});
-            break;
-        }
-        case TSchritt::PunkteZeichnen:
-            for (TTastbildPunkt &p : inhalt.Punkte)
-                p.Gezeichnet = true;
-            break;
-        case TSchritt::Vektor: {
-            // Each vector step put one line into the vector list; its
-            // components stand after the last "=", which no point text holds.
-            const QString zeile = Tessomat->LiBoVektoren->item(vektorzeile++)->text();
-            inhalt.Vektoren.push_back(
-                {schritt.Von, schritt.Nach, zeile.mid(zeile.lastIndexOf(u'=') + 1).trimmed()});
-            inhalt.Pfeile.emplace_back(schritt.Von, schritt.Nach);
-            break;
-        }
-        case TSchritt::Pfeil:
-            inhalt.Pfeile.emplace_back(schritt.Von, schritt.Nach);
-            break;
-        case TSchritt::Linie:
-            inhalt.Linien.emplace_back(schritt.Von, schritt.Nach);
-            break;
-        }
+    for (int k = 1; k <= lektion.Anzahl(); ++k) {
+        const TPunkt &p = lektion.Punkte()[k - 1];
+        inhalt.Punkte.push_back({k, p.X, p.Y, p.Z, lektion.Punktzeile(k), k <= lektion.Gezeichnet()});
+    }
+    for (const TVektor &v : lektion.Vektoren())
+        inhalt.Vektoren.push_back({v.Von, v.Nach, TLektion::KomponentenText(v.Komponenten)});
+    // Every arrow and line as often as it was drawn.
+    for (const TSchritt &s : lektion.Schritte()) {
+        if (s.Art == TSchritt::Vektor || s.Art == TSchritt::Pfeil)
+            inhalt.Pfeile.emplace_back(s.Von, s.Nach);
+        else if (s.Art == TSchritt::Linie)
+            inhalt.Linien.emplace_back(s.Von, s.Nach);
     }
     return inhalt;
 }
@@ -243,5 +220,5 @@ void TastbildExportieren(const QString &pfad)
 {
     QString fehler;
     if (!TastbildSchreiben(TastbildInhalt(), pfad, &fehler))
-        throw EAusgabefehler(fehler);
+        throw EDateifehler(fehler);
 }

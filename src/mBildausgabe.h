@@ -8,10 +8,8 @@
 #include "mTastbild.h"
 
 #include <functional>
-#include <stdexcept>
 
 class QIODevice;
-
 class QPainter;
 class QPagedPaintDevice;
 
@@ -21,15 +19,8 @@ class QPagedPaintDevice;
 // again as vectors from the shapes its canvas keeps. Every vector form (SVG,
 // PDF, the printed page) goes through BildZeichnen, so they show one picture.
 
-// A picture that cannot be written; the message is German and names the file.
-class EAusgabefehler : public std::runtime_error
-{
-public:
-    explicit EAusgabefehler(const QString &text) : std::runtime_error(text.toStdString()) {}
-};
-
 // Writes a file through `schreiben`, wholly or not at all: when anything
-// fails, an existing file stays as it was and EAusgabefehler tells `kopf`
+// fails, an existing file stays as it was and EDateifehler tells `kopf`
 // and why.
 void AusgabeSpeichern(const QString &pfad, const QString &kopf,
                       const std::function<bool(QIODevice *)> &schreiben);
@@ -50,7 +41,7 @@ QByteArray BildAlsSvg();
 void ArbeitsblattZeichnen(QPainter &painter, QPagedPaintDevice &seiten);
 
 // Writes the picture as PNG, SVG or PDF (the worksheet), by the file's
-// ending, wholly or not at all.
+// ending, wholly or not at all; EDateifehler names the file and the reason.
 void BildExportieren(const QString &pfad);
 
 // Puts the picture on the clipboard as a bitmap and as SVG.

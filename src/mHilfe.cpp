@@ -81,6 +81,11 @@ const QStringList &hilfstext()
         QStringLiteral("Größe: Strg++ und Strg+- zeigen alles größer oder "),
         QStringLiteral("kleiner, Strg+0 in 100 %, wie im Menü \"Größe\". Die "),
         QStringLiteral("Größe gilt ab dem nächsten Start."),
+        QString(),
+        QStringLiteral("Rückgängig und Wiederholen: Strg+Z nimmt den letzten "),
+        QStringLiteral("Schritt zurück, auch \"Neue Darstellung\". Strg+Y oder "),
+        QStringLiteral("Strg+Umschalt+Z macht ihn wieder. Beides steht auch "),
+        QStringLiteral("in den Befehlen des Rechtsklicks."),
     };
     return zeilen;
 }

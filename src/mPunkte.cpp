@@ -1,7 +1,7 @@
 #include "mPunkte.h"
 
 #include "mAnsage.h"
-#include "mTessomat.h"
+#include "mLektion.h"
 #include "platform/application.h"
 #include "platform/edit.h"
 #include "platform/sysutils.h"
@@ -130,13 +130,7 @@ void TPunkte::BtOkayClick()
     pruefe(EdY1, y);
     pruefe(EdZ1, z);
     if (EdX1->Color() == clWhite && EdY1->Color() == clWhite && EdZ1->Color() == clWhite) {
-        // The main window commits the point on the timer's first tick, after
-        // this dialog has closed.
-        Tessomat->EdX1Versteckt->setText(x);
-        Tessomat->EdY1Versteckt->setText(y);
-        Tessomat->EdZ1Versteckt->setText(z);
-        Tessomat->Timer1->start();
-        Tessomat->BtPunkte->setEnabled(true);
+        emit angenommen(x, y, z);
         close();
     } else {
         ansageZuGross({EdX1, EdY1, EdZ1});

@@ -1,16 +1,14 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 class QLabel;
 class QPushButton;
 class TEdit;
 
-// The largest value a coordinate may have; there is no lower bound.
-inline constexpr int MaxKoordinate = 18;
-
-// The point entry dialog: one point is typed, tested and handed over to the
-// main window, which commits it once the dialog has closed.
+// The point entry dialog: one point is typed and tested; an accepted point's
+// texts go to the main window, which commits it once the dialog has closed.
 class TPunkte : public QDialog
 {
     Q_OBJECT
@@ -30,6 +28,10 @@ public:
     void FormCreate();
     void BtEndeClick();
     void BtOkayClick();
+
+signals:
+    // "Okay" accepted these texts, as typed; the dialog closes next.
+    void angenommen(const QString &x, const QString &y, const QString &z);
 
 protected:
     // Neither button is a default or cancel button: Enter and Esc do nothing.

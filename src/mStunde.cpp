@@ -1,42 +1,22 @@
 #include "mStunde.h"
 
 #include "mAnsage.h"
-#include "mTessomat.h"
-#include "mVektoren.h"
+#include "mLektion.h"
 #include "platform/dateilesen.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
 #include <QGuiApplication>
-#include <QListWidget>
-#include <QPushButton>
+#include <QPointer>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QWidget>
 
 #include <algorithm>
 
 namespace {
-
-TStunde &protokoll()
-{
-    static TStunde schritte;
-    return schritte;
-}
-
-QString &datei()
-{
-    static QString pfad;
-    return pfad;
-}
-
-void dateiNennen(const QString &pfad)
-{
-    datei() = pfad;
-    Tessomat->setWindowTitle(pfad.isEmpty() ? QStringLiteral("Tessomat")
-                                            : QFileInfo(pfad).fileName()
-                                                  + QStringLiteral(" – Tessomat"));
-}
 
 QString genannt(const QString &pfad)
 {
@@ -48,88 +28,77 @@ QString genannt(const QString &pfad)
     QString text = QStringLiteral("Die Stunde %1 lässt sich nicht öffnen.\n").arg(genannt(pfad));
     if (zeile > 0)
         text += QStringLiteral("Zeile %1: ").arg(zeile);
-    throw EStundenfehler(text + grund);
+    throw EDateifehler(text + grund, zeile);
 }
 
-// A point as the point dialog hands it over and the main window commits it.
-void punktUebernehmen(const TSchritt &s)
+// Runs an undo or redo quietly, to be told as one. The play-back disables
+// and enables commands on its way; the focus goes back where it was when
+// that control is enabled at the end.
+void nachspielen(void (TLektion::*befehl)())
 {
-    Tessomat->EdX1Versteckt->setText(s.X);
-    Tessomat->EdY1Versteckt->setText(s.Y);
-    Tessomat->EdZ1Versteckt->setText(s.Z);
-    Tessomat->BtPunkte->setEnabled(true);
-    Tessomat->BtVektoren->setEnabled(false);
-    Tessomat->Timer1Timer();
+    QPointer<QWidget> fokus = QApplication::focusWidget();
+    {
+        const TStilleAnsage still;
+        (Lektion().*befehl)();
+    }
+    if (fokus && fokus->isEnabled() && !fokus->hasFocus())
+        fokus->setFocus();
 }
+
+// Reads and checks a lesson file; nothing in the window changes.
+TStunde StundeLaden(const QString &pfad);
 
 } // namespace
 
 const TStunde &Protokoll()
 {
-    return protokoll();
-}
-
-void Protokollieren(const TSchritt &schritt)
-{
-    protokoll() << schritt;
-}
-
-void StundeVergessen()
-{
-    protokoll().clear();
-    if (Tessomat)
-        dateiNennen(QString());
+    return Lektion().Schritte();
 }
 
 void StundeAbspielen(const TStunde &stunde)
 {
     const TStilleAnsage still;
-    Tessomat->BtNeuClick();
-    for (const TSchritt &s : stunde) {
-        switch (s.Art) {
-        case TSchritt::Punkt:
-            punktUebernehmen(s);
-            break;
-        case TSchritt::PunkteZeichnen:
-            Tessomat->BtPunkteClick();
-            break;
-        case TSchritt::Vektor:
-            AuswahlErster(s.Von);
-            AuswahlZweiter(s.Nach);
-            VektorDarstellen();
-            break;
-        case TSchritt::Linie:
-            AuswahlErster(s.Von);
-            AuswahlZweiter(s.Nach);
-            PunkteVerbinden();
-            break;
-        case TSchritt::Pfeil:
-            // Picked, the dialog closed with "Fertig / Schließen", and the
-            // arrow drawn from a new one: only the slot numbers remain.
-            AuswahlErster(s.Von);
-            AuswahlZweiter(s.Nach);
-            Auswahl1.clear();
-            Auswahl2.clear();
-            VektorDarstellen();
-            break;
-        }
-    }
+    Lektion().Abspielen(stunde);
+}
+
+void StundeRueckgaengig()
+{
+    if (!Lektion().KannRueckgaengig())
+        return;
+    // Told before it goes: after the undo the lesson no longer holds it.
+    const QString was = gesprochenerSchritt(Lektion().LetzteHandlung());
+    nachspielen(&TLektion::Rueckgaengig);
+    ansagen(QStringLiteral("Rückgängig: ") + was);
+}
+
+void StundeWiederholen()
+{
+    if (!Lektion().KannWiederholen())
+        return;
+    nachspielen(&TLektion::Wiederholen);
+    ansagen(QStringLiteral("Wiederholt: ") + gesprochenerSchritt(Lektion().LetzteHandlung()));
 }
 
 void StundeTextAbspielen(const QByteArray &text)
 {
-    const auto gelesen = StundeLesen(text);
-    if (const auto *fehler = std::get_if<TLesefehler>(&gelesen))
-        throw EStundenfehler(QStringLiteral("Die Stunde lässt sich nicht abspielen.\nZeile %1: %2")
-                                 .arg(fehler->Zeile)
-                                 .arg(fehler->Text));
-    StundeAbspielen(std::get<TStunde>(gelesen));
+    TStunde stunde;
+    try {
+        stunde = StundeLesen(text);
+    } catch (const EDateifehler &fehler) {
+        throw EDateifehler(QStringLiteral("Die Stunde lässt sich nicht abspielen.\nZeile %1: %2")
+                               .arg(fehler.Zeile())
+                               .arg(fehler.Text()),
+                           fehler.Zeile());
+    }
+    StundeAbspielen(stunde);
 }
 
 QString StundenDatei()
 {
-    return datei();
+    return Lektion().Datei();
 }
+
+namespace {
 
 TStunde StundeLaden(const QString &pfad)
 {
@@ -137,12 +106,14 @@ TStunde StundeLaden(const QString &pfad)
     const auto inhalt = DateiLesen(pfad, MaxStundenGroesse + 1);
     if (const auto *grund = std::get_if<QString>(&inhalt))
         nichtZuOeffnen(pfad, 0, *grund);
-    const QByteArray &bytes = std::get<QByteArray>(inhalt);
-    const auto gelesen = StundeLesen(bytes);
-    if (const auto *fehler = std::get_if<TLesefehler>(&gelesen))
-        nichtZuOeffnen(pfad, fehler->Zeile, fehler->Text);
-    return std::get<TStunde>(gelesen);
+    try {
+        return StundeLesen(std::get<QByteArray>(inhalt));
+    } catch (const EDateifehler &fehler) {
+        nichtZuOeffnen(pfad, fehler.Zeile(), fehler.Text());
+    }
 }
+
+} // namespace
 
 void StundeOeffnen(const QString &pfad)
 {
@@ -151,10 +122,10 @@ void StundeOeffnen(const QString &pfad)
     const auto zurueck = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     const TStunde stunde = StundeLaden(pfad);
     StundeAbspielen(stunde);
-    dateiNennen(pfad);
+    Lektion().DateiNennen(pfad);
     // One word for the whole lesson instead of one for every step.
-    const int punkte = std::min(Tessomat->LiBoPunkte->count(), MaxPunkte);
-    const int vektoren = Tessomat->LiBoVektoren->count();
+    const int punkte = Lektion().Anzahl();
+    const int vektoren = int(Lektion().Vektoren().size());
     ansagen(QStringLiteral("Stunde %1 geöffnet: %2 %3, %4 %5.")
                 .arg(QFileInfo(pfad).fileName())
                 .arg(punkte)
@@ -170,12 +141,12 @@ void StundeSpeichern(const QString &pfad)
     const QByteArray text = StundeSchreiben(Protokoll());
     QSaveFile file(pfad);
     if (!file.open(QIODevice::WriteOnly))
-        throw EStundenfehler(kopf + QStringLiteral("Dort lässt sich keine Datei anlegen"));
+        throw EDateifehler(kopf + QStringLiteral("Dort lässt sich keine Datei anlegen"));
     // The last buffered bytes are written by flush(); commit() alone would
     // not notice if they could not be.
     if (file.write(text) != text.size() || !file.flush() || !file.commit())
-        throw EStundenfehler(kopf + QStringLiteral("Beim Schreiben ging etwas schief, vielleicht "
+        throw EDateifehler(kopf + QStringLiteral("Beim Schreiben ging etwas schief, vielleicht "
                                                    "ist der Datenträger voll. Eine schon "
                                                    "vorhandene Datei bleibt, wie sie war"));
-    dateiNennen(pfad);
+    Lektion().DateiNennen(pfad);
 }

@@ -1,22 +1,13 @@
 #include "mStundendatei.h"
 
-#include "mPunkte.h"
-#include "mTessomat.h"
 #include "platform/sysutils.h"
 
 #include <QStringDecoder>
 
 #include <optional>
+#include <variant>
 
 namespace {
-
-// What the window would allow at a step, followed without the window.
-struct TZustand
-{
-    int Punkte = 0;
-    bool PunkteZeichnen = false; // "Punkte zeichnen" enabled
-    bool Vektoren = false;       // the vector command enabled
-};
 
 // A refused line, carried up to the reader.
 struct TAbbruch
@@ -48,9 +39,9 @@ void pruefeKoordinate(const QString &text)
         throw TAbbruch{QStringLiteral("%1 ist größer als %2").arg(zitat(text)).arg(MaxKoordinate)};
 }
 
-TSchritt punkt(const QString &rest, const TZustand &z)
+TSchritt punkt(const QString &rest, const TLektion &z)
 {
-    if (z.Punkte >= MaxPunkte)
+    if (!z.NeuerPunktMoeglich())
         throw TAbbruch{QStringLiteral("Kein weiterer Punkt möglich: %1 Punkte stehen schon")
                            .arg(MaxPunkte)};
     const QStringList texte = rest.split(u'|');
@@ -61,7 +52,7 @@ TSchritt punkt(const QString &rest, const TZustand &z)
     return PunktSchritt(texte[0], texte[1], texte[2]);
 }
 
-int punktnummer(const QString &text, const TZustand &z)
+int punktnummer(const QString &text, const TLektion &z)
 {
     bool alleZiffern = !text.isEmpty() && text.size() <= 9;
     for (QChar c : text)
@@ -69,17 +60,17 @@ int punktnummer(const QString &text, const TZustand &z)
     if (!alleZiffern)
         throw TAbbruch{QStringLiteral("%1 ist keine Punktnummer").arg(zitat(text))};
     const int nr = text.toInt();
-    if (nr < 1 || nr > z.Punkte)
+    if (nr < 1 || nr > z.Anzahl())
         throw TAbbruch{QStringLiteral("Einen Punkt %1 gibt es nicht: aufgelistet sind %2")
                            .arg(nr)
-                           .arg(z.Punkte == 1 ? QStringLiteral("1 Punkt")
-                                              : QStringLiteral("%1 Punkte").arg(z.Punkte))};
+                           .arg(z.Anzahl() == 1 ? QStringLiteral("1 Punkt")
+                                              : QStringLiteral("%1 Punkte").arg(z.Anzahl()))};
     return nr;
 }
 
-TSchritt paar(TSchritt::TArt art, const QString &befehl, const QString &rest, const TZustand &z)
+TSchritt paar(TSchritt::TArt art, const QString &befehl, const QString &rest, const TLektion &z)
 {
-    if (!z.Vektoren)
+    if (!z.VektorenMoeglich())
         throw TAbbruch{QStringLiteral("„%1“ ist hier nicht möglich: Vektoren und Linien gibt es "
                                       "erst, wenn mindestens 2 Punkte eingegeben und seit dem "
                                       "letzten neuen Punkt gezeichnet sind")
@@ -93,8 +84,8 @@ TSchritt paar(TSchritt::TArt art, const QString &befehl, const QString &rest, co
     return PaarSchritt(art, von, punktnummer(nummern[1], z));
 }
 
-// One step, checked against the state and carried into it.
-TSchritt schritt(const QString &zeile, TZustand &z)
+// One step, checked against what the lesson allows at that moment.
+TSchritt schritt(const QString &zeile, const TLektion &z)
 {
     auto nach = [&zeile](QLatin1String befehl) -> std::optional<QString> {
         if (zeile.startsWith(befehl) && zeile.size() > befehl.size() && zeile[befehl.size()] == u' ')
@@ -102,20 +93,13 @@ TSchritt schritt(const QString &zeile, TZustand &z)
         return std::nullopt;
     };
     if (zeile == QLatin1String("Punkte zeichnen")) {
-        if (!z.PunkteZeichnen)
+        if (!z.PunkteZeichnenMoeglich())
             throw TAbbruch{QStringLiteral("„Punkte zeichnen“ ist hier nicht möglich: seit dem "
                                           "letzten Zeichnen kam kein Punkt hinzu")};
-        z.PunkteZeichnen = false;
-        z.Vektoren = z.Punkte >= 2;
         return ZeichnenSchritt();
     }
-    if (const auto rest = nach(QLatin1String("Punkt"))) {
-        TSchritt s = punkt(*rest, z);
-        ++z.Punkte;
-        z.PunkteZeichnen = true;
-        z.Vektoren = false;
-        return s;
-    }
+    if (const auto rest = nach(QLatin1String("Punkt")))
+        return punkt(*rest, z);
     if (const auto rest = nach(QLatin1String("Vektor")))
         return paar(TSchritt::Vektor, QStringLiteral("Vektor"), *rest, z);
     if (const auto rest = nach(QLatin1String("Linie")))
@@ -130,9 +114,14 @@ bool nichtssagend(const QString &zeile)
     return zeile.trimmed().isEmpty() || zeile.startsWith(u'#');
 }
 
-} // namespace
+// Why a text is no lesson: the line and what is wrong there.
+struct TLesefehler
+{
+    int Zeile = 0;
+    QString Text;
+};
 
-std::variant<TStunde, TLesefehler> StundeLesen(const QByteArray &bytes)
+std::variant<TStunde, TLesefehler> lesen(const QByteArray &bytes)
 {
     if (bytes.size() > MaxStundenGroesse)
         return TLesefehler{0, QStringLiteral("Die Datei ist größer als 1 MiB")};
@@ -142,7 +131,8 @@ std::variant<TStunde, TLesefehler> StundeLesen(const QByteArray &bytes)
         rest = rest.sliced(3);
 
     TStunde stunde;
-    TZustand zustand;
+    // The lesson so far, followed without any window, says what may come next.
+    TLektion zustand;
     int nr = 0;
     while (!rest.isEmpty()) {
         ++nr;
@@ -170,6 +160,7 @@ std::variant<TStunde, TLesefehler> StundeLesen(const QByteArray &bytes)
             continue;
         try {
             stunde << schritt(zeile, zustand);
+            zustand.Ausfuehren(stunde.constLast());
         } catch (const TAbbruch &abbruch) {
             return TLesefehler{nr, abbruch.Text};
         }
@@ -177,6 +168,16 @@ std::variant<TStunde, TLesefehler> StundeLesen(const QByteArray &bytes)
     if (nr == 0)
         return TLesefehler{1, QStringLiteral("Die Datei ist leer")};
     return stunde;
+}
+
+} // namespace
+
+TStunde StundeLesen(const QByteArray &bytes)
+{
+    auto gelesen = lesen(bytes);
+    if (const auto *fehler = std::get_if<TLesefehler>(&gelesen))
+        throw EDateifehler(fehler->Text, fehler->Zeile);
+    return std::get<TStunde>(std::move(gelesen));
 }
 
 QByteArray StundeSchreiben(const TStunde &stunde)
@@ -198,6 +199,8 @@ QByteArray StundeSchreiben(const TStunde &stunde)
             break;
         case TSchritt::Pfeil:
             text += QStringLiteral("Pfeil %1 %2\n").arg(s.Von).arg(s.Nach);
+            break;
+        case TSchritt::Neu:
             break;
         }
     }

@@ -1,123 +1,50 @@
 #include "mTessomat.h"
 
 #include "mAnsage.h"
-#include "mBefehle.h"
 #include "mHilfe.h"
 #include "mPunkte.h"
 #include "mTastatur.h"
 #include "mVektoren.h"
 #include "platform/application.h"
 #include "platform/sysutils.h"
-#include "mStunde.h"
 
 #include <QFrame>
 #include <QListWidget>
 #include <QPushButton>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
 
-TKoordinaten KoordX{};
-TKoordinaten KoordY{};
-TKoordinaten KoordZ{};
-int NaechsterPunkt = 0;
 std::int32_t UrsprungX = 0;
 std::int32_t UrsprungY = 0;
 
 const std::array<TFarbeintrag, MaxPunkte + 1> Farbtabelle = {{
-    {"", clBlack},
-    {"Red", clRed},
-    {"Lime", clLime},
-    {"Yellow", clYellow},
-    {"Blue", clBlue},
-    {"Fuchsia", clFuchsia},
-    {"Aqua", clAqua},
-    {"Maroon", clMaroon},
-    {"Green", clGreen},
-    {"Olive", clOlive},
-    {"Navy", clNavy},
-    {"Purple", clPurple},
-    {"Teal", clTeal},
-    {"Gray", clGray},
-    {"Silver", clSilver},
+    {Farbnamen[0], clBlack},
+    {Farbnamen[1], clRed},
+    {Farbnamen[2], clLime},
+    {Farbnamen[3], clYellow},
+    {Farbnamen[4], clBlue},
+    {Farbnamen[5], clFuchsia},
+    {Farbnamen[6], clAqua},
+    {Farbnamen[7], clMaroon},
+    {Farbnamen[8], clGreen},
+    {Farbnamen[9], clOlive},
+    {Farbnamen[10], clNavy},
+    {Farbnamen[11], clPurple},
+    {Farbnamen[12], clTeal},
+    {Farbnamen[13], clGray},
+    {Farbnamen[14], clSilver},
 }};
 
 TTessomat *Tessomat = nullptr;
 
 TPoint Bildpunkt(int k)
 {
-    const qint64 x = KoordX[k], y = KoordY[k], z = KoordZ[k];
+    const TPunkt &p = Lektion().Punkte()[k - 1];
+    const qint64 x = p.X, y = p.Y, z = p.Z;
     return Point(UrsprungX - 10 * x + 20 * y, UrsprungY + 10 * x - 20 * z);
-}
-
-// ---- The picture in words -------------------------------------------------------
-
-namespace {
-
-// Dots, lines and arrows drawn since the last "Neue Darstellung", in order.
-QStringList Gezeichnet;
-
-const QString kKoordinatensystem = QStringLiteral(
-    "Koordinatensystem mit x-, y- und z-Achse: y nach rechts, z nach oben, x schräg nach "
-    "links unten.");
-
-QString farbname(int k)
-{
-    return QString::fromUtf8(Farbtabelle[k].Name);
-}
-
-// False when the figure is drawn already: the words stay as they are.
-bool eintragen(const QString &eintrag)
-{
-    if (Gezeichnet.contains(eintrag))
-        return false;
-    Gezeichnet << eintrag;
-    return true;
-}
-
-// Qt tells the screen reader of every setting, so only a change is set.
-void beschreibungZeigen()
-{
-    QString text = kKoordinatensystem;
-    if (Gezeichnet.isEmpty())
-        text += QStringLiteral(" Noch nichts eingezeichnet.");
-    else
-        text += QStringLiteral(" Eingezeichnet: ") + Gezeichnet.join(QStringLiteral("; ")) + u'.';
-    TImage *bild = Tessomat->ImKoordinatensystem;
-    bild->setFiguren(QStringList{kKoordinatensystem} + Gezeichnet);
-    if (bild->accessibleDescription() != text)
-        bild->setAccessibleDescription(text);
-}
-
-} // namespace
-
-void BildbeschreibungNeu()
-{
-    Gezeichnet.clear();
-    beschreibungZeigen();
-}
-
-void BildbeschreibungPunkte(int anzahl)
-{
-    bool neu = false;
-    for (int k = 1; k <= anzahl; ++k)
-        neu = eintragen(gesprochenerPunkt(k)) || neu;
-    if (neu)
-        beschreibungZeigen();
-}
-
-void BildbeschreibungLinie(int von, int nach)
-{
-    if (eintragen(QStringLiteral("Linie von %1 nach %2").arg(farbname(von), farbname(nach))))
-        beschreibungZeigen();
-}
-
-void BildbeschreibungPfeil(int von, int nach)
-{
-    if (eintragen(QStringLiteral("Pfeil von %1 nach %2: %3")
-                      .arg(farbname(von), farbname(nach), gesprocheneKomponenten(von, nach))))
-        beschreibungZeigen();
 }
 
 // ---- Main window --------------------------------------------------------------
@@ -231,17 +158,47 @@ void TTessomat::erzeugeKomponenten()
     verbinde(BtEnde, &TTessomat::BtEndeClick);
     connect(Timer1, &QTimer::timeout, this,
             [this] { Application::guarded([this] { Timer1Timer(); }); });
-    BefehleEinrichten(this);
 }
 
 void TTessomat::FormCreate()
 {
-    NaechsterPunkt = 1;
+    // A new window shows an empty lesson with nothing to undo.
+    Lektion().Zuruecksetzen();
     setWindowState(Qt::WindowMaximized);
     // The image fills the client height of the window as designed and keeps
     // that size whatever becomes of the window.
     ImKoordinatensystem->setGeometry(0, 0, kBildBreite, kFensterGroesse.height());
     zeichnen();
+    beschreibungZeigen();
+    titelZeigen();
+    lektionVerfolgen();
+}
+
+void TTessomat::lektionVerfolgen()
+{
+    TLektion *lektion = &Lektion();
+    connect(lektion, &TLektion::neu, this, &TTessomat::neuGezeigt);
+    connect(lektion, &TLektion::punktEingetragen, this, &TTessomat::punktGezeigt);
+    connect(lektion, &TLektion::punkteGezeichnet, this, &TTessomat::punkteGezeigt);
+    connect(lektion, &TLektion::vektorDargestellt, this, &TTessomat::vektorGezeigt);
+    connect(lektion, &TLektion::punkteVerbunden, this, &TTessomat::linieGezeigt);
+    connect(lektion, &TLektion::dateiGeaendert, this, &TTessomat::titelZeigen);
+}
+
+// Qt tells the screen reader of every setting, so only a change is set.
+void TTessomat::beschreibungZeigen()
+{
+    ImKoordinatensystem->setFiguren(Bildfiguren());
+    const QString text = Bildbeschreibung();
+    if (ImKoordinatensystem->accessibleDescription() != text)
+        ImKoordinatensystem->setAccessibleDescription(text);
+}
+
+void TTessomat::titelZeigen()
+{
+    const QString pfad = Lektion().Datei();
+    setWindowTitle(pfad.isEmpty() ? QStringLiteral("Tessomat")
+                                  : QFileInfo(pfad).fileName() + QStringLiteral(" – Tessomat"));
 }
 
 void TTessomat::zeichnen()
@@ -305,13 +262,14 @@ void TTessomat::zeichnen()
         tickbreite(i);
         strich(UX - 10 * i - 10, UY + 10 * i, UX - 10 * i + 10, UY + 10 * i);
     }
-    // Drawn only on a blank image: the picture starts anew, and so does the
-    // lesson.
-    BildbeschreibungNeu();
-    StundeVergessen();
 }
 
 void TTessomat::BtNeuClick()
+{
+    Lektion().Neu();
+}
+
+void TTessomat::neuGezeigt()
 {
     TCanvas &canvas = ImKoordinatensystem->Canvas();
     canvas.Pen.Color = clWhite;
@@ -319,15 +277,14 @@ void TTessomat::BtNeuClick()
     // Blank the whole image, whatever size the window has now.
     canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
     zeichnen();
+    beschreibungZeigen();
     LiBoPunkte->clear();
     LiBoVektoren->clear();
-    NaechsterPunkt = 1;
     // Everything back to its starting state, also after a full store.
     BtNP->setEnabled(true);
     setFontHeight(LiBoPunkte, -13);
     BtPunkte->setEnabled(false);
     BtVektoren->setEnabled(false);
-    AuswahlVergessen();
     ansagen(QStringLiteral("Neue Darstellung: alle Punkte, Linien und Pfeile gelöscht."));
 }
 
@@ -342,47 +299,59 @@ void TTessomat::BtNPClick()
 {
     // A fresh dialog on every click, released once it has closed.
     TPunkte Punkte(this);
+    connect(&Punkte, &TPunkte::angenommen, this,
+            [this](const QString &x, const QString &y, const QString &z) {
+                // Committed on the timer's first tick, after the dialog has closed.
+                EdX1Versteckt->setText(x);
+                EdY1Versteckt->setText(y);
+                EdZ1Versteckt->setText(z);
+                Timer1->start();
+                BtPunkte->setEnabled(true);
+            });
+    emit dialogOffen(true);
     Punkte.exec();
-    BtVektoren->setEnabled(false);
+    emit dialogOffen(false);
+    Lektion().VektorenAus();
+    BtVektoren->setEnabled(Lektion().VektorenMoeglich());
 }
 
 void TTessomat::Timer1Timer()
 {
     // Only the x field is looked at: the dialog fills all three or none.
-    if (!EdX1Versteckt->text().isEmpty()) {
-        const int k = NaechsterPunkt;
-        KoordX[k] = StrToInt(EdX1Versteckt->text());
-        KoordY[k] = StrToInt(EdY1Versteckt->text());
-        KoordZ[k] = StrToInt(EdZ1Versteckt->text());
-        // The line shows the coordinates as typed, not as converted.
-        LiBoPunkte->addItem(QString::fromUtf8(Farbtabelle[k].Name) + QStringLiteral(" (")
-                            + EdX1Versteckt->text() + u'|' + EdY1Versteckt->text() + u'|'
-                            + EdZ1Versteckt->text() + u')');
-        Protokollieren(PunktSchritt(EdX1Versteckt->text(), EdY1Versteckt->text(),
-                                    EdZ1Versteckt->text()));
-        neuerEintrag(LiBoPunkte, gesprochenerPunkt(k));
-        QString ansage = gesprochenerPunkt(k) + QStringLiteral(" eingetragen.");
-        NaechsterPunkt = k + 1;
-        if (k == MaxPunkte) {
-            setFontHeight(LiBoPunkte, 10);
-            LiBoPunkte->addItem(QStringLiteral("---Ende---Keine weiteren Punkte möglich---"));
-            neuerEintrag(LiBoPunkte, QStringLiteral("Ende: keine weiteren Punkte möglich"));
-            ansage += QStringLiteral(" Ende: keine weiteren Punkte möglich.");
-            abschalten(BtNP, {BtPunkte, BtVektoren, BtHilfe});
-        }
-        ansagen(ansage);
-    }
+    if (!EdX1Versteckt->text().isEmpty())
+        Lektion().PunktEintragen(EdX1Versteckt->text(), EdY1Versteckt->text(),
+                                 EdZ1Versteckt->text());
     Timer1->stop();
+}
+
+void TTessomat::punktGezeigt(int k)
+{
+    BtPunkte->setEnabled(Lektion().PunkteZeichnenMoeglich());
+    BtVektoren->setEnabled(Lektion().VektorenMoeglich());
+    // The line shows the coordinates as typed, not as converted.
+    LiBoPunkte->addItem(Lektion().Punktzeile(k));
+    neuerEintrag(LiBoPunkte, gesprochenerPunkt(k));
+    QString ansage = gesprochenerPunkt(k) + QStringLiteral(" eingetragen.");
+    if (!Lektion().NeuerPunktMoeglich()) {
+        setFontHeight(LiBoPunkte, 10);
+        LiBoPunkte->addItem(QString::fromUtf8(Endzeile));
+        neuerEintrag(LiBoPunkte, QStringLiteral("Ende: keine weiteren Punkte möglich"));
+        ansage += QStringLiteral(" Ende: keine weiteren Punkte möglich.");
+        abschalten(BtNP, {BtPunkte, BtVektoren, BtHilfe});
+    }
+    ansagen(ansage);
 }
 
 // ---- Point plotting ----------------------------------------------------------
 
 void TTessomat::BtPunkteClick()
 {
-    // Every listed point is drawn again from slot 1; the end line of a full
-    // store is no point.
-    const int n = LiBoPunkte->count();
-    const int punkte = std::min(n, MaxPunkte);
+    Lektion().PunkteZeichnen();
+}
+
+void TTessomat::punkteGezeigt(int punkte)
+{
+    // Every listed point is drawn again from slot 1.
     for (int i = 1; i <= punkte; ++i) {
         TCanvas &canvas = ImKoordinatensystem->Canvas();
         canvas.Pen.Color = Farbtabelle[i].Farbe;
@@ -391,10 +360,8 @@ void TTessomat::BtPunkteClick()
         // The fill is whatever brush the last drawing left.
         canvas.Ellipse(p.X - 2, p.Y - 2, p.X + 2, p.Y + 2);
     }
-    BildbeschreibungPunkte(punkte);
-    Protokollieren(ZeichnenSchritt());
-    if (n >= 2)
-        BtVektoren->setEnabled(true);
+    beschreibungZeigen();
+    BtVektoren->setEnabled(Lektion().VektorenMoeglich());
     abschalten(BtPunkte, {BtVektoren, BtNP, BtHilfe});
     ansagen(punkte == 1 ? QStringLiteral("1 Punkt eingezeichnet.")
                         : QStringLiteral("%1 Punkte eingezeichnet.").arg(punkte));
@@ -406,8 +373,56 @@ void TTessomat::BtVektorenClick()
 {
     // A new dialog every time; once closed it is of no further use.
     auto *Form2 = new TForm2(this);
+    emit dialogOffen(true);
     Form2->exec();
     delete Form2;
+    emit dialogOffen(false);
+}
+
+namespace {
+
+const QString kErstZweiPunkte = QStringLiteral("zuerst zwei Punkte auswählen.");
+
+} // namespace
+
+void TTessomat::vektorGezeigt(bool eingetragen, bool gezeichnet)
+{
+    const TLektion &lektion = Lektion();
+    if (eingetragen) {
+        const TVektor &v = lektion.Vektoren().constLast();
+        LiBoVektoren->addItem(lektion.Vektorzeile(int(lektion.Vektoren().size()) - 1));
+        neuerEintrag(LiBoVektoren, gesprochenerVektor(v.Von, v.Nach));
+    }
+    if (gezeichnet) {
+        TCanvas &canvas = ImKoordinatensystem->Canvas();
+        canvas.Pen.Width = 2;
+        canvas.Pen.Color = clFuchsia;
+        zeichnePfeil(ImKoordinatensystem, Bildpunkt(lektion.AuswahlNr1()),
+                     Bildpunkt(lektion.AuswahlNr2()));
+        beschreibungZeigen();
+        ansagen(gesprochenerVektor(lektion.AuswahlNr1(), lektion.AuswahlNr2())
+                + QStringLiteral(", Pfeil gezeichnet."));
+    } else {
+        ansagen(QStringLiteral("Kein Pfeil gezeichnet: ") + kErstZweiPunkte);
+    }
+}
+
+void TTessomat::linieGezeigt(bool gezeichnet)
+{
+    const TLektion &lektion = Lektion();
+    if (gezeichnet) {
+        const TPoint von = Bildpunkt(lektion.AuswahlNr1()), nach = Bildpunkt(lektion.AuswahlNr2());
+        TCanvas &canvas = ImKoordinatensystem->Canvas();
+        canvas.Pen.Width = 2;
+        canvas.Pen.Color = clNavy;
+        canvas.MoveTo(von.X, von.Y);
+        canvas.LineTo(nach.X, nach.Y);
+        beschreibungZeigen();
+        ansagen(QStringLiteral("Linie von %1 nach %2 gezeichnet.")
+                    .arg(Farbname(lektion.AuswahlNr1()), Farbname(lektion.AuswahlNr2())));
+    } else {
+        ansagen(QStringLiteral("Keine Linie gezeichnet: ") + kErstZweiPunkte);
+    }
 }
 
 // ---- Help ----------------------------------------------------------------------

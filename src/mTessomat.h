@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mLektion.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/image.h"
@@ -17,18 +18,7 @@ class QListWidget;
 class QPushButton;
 class QTimer;
 
-// ---- Point store, colours and projection -----------------------------------
-
-inline constexpr int MaxPunkte = 14;
-
-// Slots 1..MaxPunkte; slot 0 is never used.
-using TKoordinaten = std::array<std::int32_t, MaxPunkte + 1>;
-extern TKoordinaten KoordX;
-extern TKoordinaten KoordY;
-extern TKoordinaten KoordZ;
-
-// The slot the next committed point takes: 1 means empty, MaxPunkte + 1 full.
-extern int NaechsterPunkt;
+// ---- Colours and projection ---------------------------------------------------
 
 // Screen position of the coordinate origin on the coordinate image.
 extern std::int32_t UrsprungX;
@@ -43,25 +33,10 @@ struct TFarbeintrag
 // Colour name and colour of every slot, row k for slot k (row 0 unused).
 extern const std::array<TFarbeintrag, MaxPunkte + 1> Farbtabelle;
 
-// Screen point of slot k (1..MaxPunkte): y to the right, z upward, x toward
-// the lower left. Exact in 64 bits, so a far-off point stays far off.
+// Screen point of slot k (1..MaxPunkte) of the lesson: y to the right, z
+// upward, x toward the lower left. Exact in 64 bits, so a far-off point stays
+// far off.
 TPoint Bildpunkt(int k);
-
-// ---- The picture in words ----------------------------------------------------
-//
-// The coordinate image's accessible description tells a screen reader what
-// the picture shows: the coordinate system, then every dot, line and arrow
-// drawn since the last "Neue Darstellung", each point by its colour name and
-// its coordinates in words. The same figures are the image's steps for the
-// keyboard. Something the picture shows already is not told twice.
-
-// Only the coordinate system.
-void BildbeschreibungNeu();
-// The dots of slots 1..anzahl.
-void BildbeschreibungPunkte(int anzahl);
-// A connecting line and an arrow between the points of two slots.
-void BildbeschreibungLinie(int von, int nach);
-void BildbeschreibungPfeil(int von, int nach);
 
 // ---- Main window ------------------------------------------------------------
 
@@ -84,7 +59,7 @@ public:
     QFrame *Panel2 = nullptr;
     QPushButton *BtNeu = nullptr;
     QPushButton *BtEnde = nullptr;
-    // Hand-over fields: the point dialog leaves an accepted point's texts here.
+    // Hand-over fields: an accepted point's texts wait here for the commit.
     std::unique_ptr<TTextfeld> EdX1Versteckt = std::make_unique<TTextfeld>();
     std::unique_ptr<TTextfeld> EdY1Versteckt = std::make_unique<TTextfeld>();
     std::unique_ptr<TTextfeld> EdZ1Versteckt = std::make_unique<TTextfeld>();
@@ -103,8 +78,21 @@ public:
     void BtHilfeClick();
     void Timer1Timer();
 
+signals:
+    // The point or the vector dialog opens (true) or has closed (false).
+    void dialogOffen(bool offen);
+
 private:
     void erzeugeKomponenten();
+    void lektionVerfolgen();
+    // What the window does when the lesson changed.
+    void neuGezeigt();
+    void punktGezeigt(int k);
+    void punkteGezeigt(int anzahl);
+    void vektorGezeigt(bool eingetragen, bool gezeichnet);
+    void linieGezeigt(bool gezeichnet);
+    void beschreibungZeigen();
+    void titelZeigen();
 };
 
 // The one main window; the dialogs reach its controls through it.

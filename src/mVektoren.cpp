@@ -1,10 +1,9 @@
 #include "mVektoren.h"
 
 #include "mAnsage.h"
-#include "mTessomat.h"
+#include "mLektion.h"
 #include "platform/application.h"
 #include "platform/sysutils.h"
-#include "mStunde.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -19,44 +18,6 @@
 
 std::array<QPointer<QCheckBox>, 21> Kaestchen;
 int KaestchenAnzahl = 0;
-QString Auswahl1;
-QString Auswahl2;
-int AuswahlNr1 = 0;
-int AuswahlNr2 = 0;
-bool AuswahlVollstaendig = false;
-
-void AuswahlVergessen()
-{
-    Auswahl1.clear();
-    Auswahl2.clear();
-    AuswahlNr1 = 0;
-    AuswahlNr2 = 0;
-    AuswahlVollstaendig = false;
-}
-
-namespace {
-
-QString listenzeile(int nr)
-{
-    return Tessomat->LiBoPunkte->item(nr - 1)->text();
-}
-
-} // namespace
-
-void AuswahlErster(int nr)
-{
-    Auswahl1 = listenzeile(nr);
-    AuswahlNr1 = nr;
-    AuswahlVollstaendig = false;
-}
-
-void AuswahlZweiter(int nr)
-{
-    Auswahl2 = listenzeile(nr);
-    AuswahlNr2 = nr;
-    AuswahlVollstaendig = true;
-}
-
 namespace {
 
 // The box keeps its colour as a readable value beside the look it gives.
@@ -69,18 +30,17 @@ void setzeFarbe(QCheckBox *box, TColor farbe)
     box->setAutoFillBackground(true);
 }
 
-// Takes every ticked box in list order, so the last one taken is the point.
-bool nimmAngekreuzte(QString &Text, int &Nr)
+// Unticks every ticked box in list order, so the last one is the point
+// taken; 0 when none is ticked.
+int nimmAngekreuzte()
 {
-    bool genommen = false;
+    int genommen = 0;
     for (int k = 1; k <= KaestchenAnzahl; ++k) {
         QCheckBox *box = Kaestchen[k];
         if (box->isChecked()) {
-            Text = box->text();
             box->setChecked(false);
             setzeFarbe(box, clRed);
-            Nr = k;
-            genommen = true;
+            genommen = k;
         }
     }
     return genommen;
@@ -93,28 +53,18 @@ void zeige(QLineEdit *edit, const QString &text)
     edit->setCursorPosition(0);
 }
 
-// Second point minus first point, exact: no coordinate difference wraps.
-QString komponente(const TKoordinaten &Koord)
-{
-    return IntToStr(qint64(Koord[AuswahlNr2]) - qint64(Koord[AuswahlNr1]));
-}
-
-QString farbname(int k)
-{
-    return QString::fromUtf8(Farbtabelle[k].Name);
-}
-
 // A screen reader reads a box by its point in words and hears whether it
 // is picked; the caption stays the point's line.
 void kaestchenBenennen()
 {
+    const TLektion &auswahl = Lektion();
     for (int k = 1; k <= KaestchenAnzahl; ++k) {
-        QString name = farbname(k) + QStringLiteral(": ") + gesprocheneKoordinaten(k);
+        QString name = Farbname(k) + QStringLiteral(": ") + gesprocheneKoordinaten(k);
         // A box of this dialog is picked only while it shows red.
         const bool rot = Kaestchen[k] && Kaestchen[k]->property("Color").toUInt() == clRed;
-        if (rot && !Auswahl1.isEmpty() && k == AuswahlNr1)
+        if (rot && !auswahl.Auswahl1().isEmpty() && k == auswahl.AuswahlNr1())
             name += QStringLiteral(", erster Punkt");
-        if (rot && !Auswahl2.isEmpty() && k == AuswahlNr2)
+        if (rot && !auswahl.Auswahl2().isEmpty() && k == auswahl.AuswahlNr2())
             name += QStringLiteral(", zweiter Punkt");
         if (Kaestchen[k] && Kaestchen[k]->accessibleName() != name)
             Kaestchen[k]->setAccessibleName(name);
@@ -123,15 +73,7 @@ void kaestchenBenennen()
 
 void ansageAuswahl(const QString &welcher, int k)
 {
-    ansagen(QStringLiteral("%1: %2, %3.").arg(welcher, farbname(k), gesprocheneKoordinaten(k)));
-}
-
-const QString kErstZweiPunkte = QStringLiteral("zuerst zwei Punkte auswählen.");
-
-QString vektorzeile()
-{
-    return Auswahl1 + QStringLiteral(" --> ") + Auswahl2 + QStringLiteral("=   (")
-        + komponente(KoordX) + u'|' + komponente(KoordY) + u'|' + komponente(KoordZ) + u')';
+    ansagen(QStringLiteral("%1: %2, %3.").arg(welcher, Farbname(k), gesprocheneKoordinaten(k)));
 }
 
 } // namespace
@@ -234,12 +176,12 @@ void TForm2::FormCreate()
     abfrageEin = true;
     abfrageAnstossen();
     move(580, 245);
-    KaestchenAnzahl = std::min(Tessomat->LiBoPunkte->count(), MaxPunkte);
+    KaestchenAnzahl = Lektion().Anzahl();
     for (int k = 1; k <= KaestchenAnzahl; ++k) {
         auto *box = new QCheckBox(this);
         Kaestchen[k] = box;
         box->setGeometry(15, 40 + 20 * k, 97, 17);
-        box->setText(Tessomat->LiBoPunkte->item(k - 1)->text());
+        box->setText(Lektion().Punktzeile(k));
         setzeFarbe(box, clBtnFace);
         connect(box, &QCheckBox::toggled, this, [this] { abfrageAnstossen(); });
     }
@@ -248,25 +190,28 @@ void TForm2::FormCreate()
 
 void TForm2::Timer1Timer()
 {
-    if (Auswahl1.isEmpty() && nimmAngekreuzte(Auswahl1, AuswahlNr1)) {
-        AuswahlVollstaendig = false;
-        ansageAuswahl(QStringLiteral("Erster Punkt"), AuswahlNr1);
+    TLektion &auswahl = Lektion();
+    if (auswahl.Auswahl1().isEmpty()) {
+        if (const int k = nimmAngekreuzte()) {
+            auswahl.AuswahlErster(k);
+            ansageAuswahl(QStringLiteral("Erster Punkt"), k);
+        }
     }
-    zeige(Edit1, Auswahl1);
+    zeige(Edit1, auswahl.Auswahl1());
     // Reads the edits: a text standing in the second edit holds the scan off.
-    if (!Edit1->text().isEmpty() && Edit2->text().isEmpty()
-        && nimmAngekreuzte(Auswahl2, AuswahlNr2)) {
-        AuswahlVollstaendig = true;
-        ansageAuswahl(QStringLiteral("Zweiter Punkt"), AuswahlNr2);
+    if (!Edit1->text().isEmpty() && Edit2->text().isEmpty()) {
+        if (const int k = nimmAngekreuzte()) {
+            auswahl.AuswahlZweiter(k);
+            ansageAuswahl(QStringLiteral("Zweiter Punkt"), k);
+        }
     }
-    zeige(Edit2, Auswahl2);
+    zeige(Edit2, auswahl.Auswahl2());
     kaestchenBenennen();
 }
 
 void TForm2::AuswahlZuruecksetzen()
 {
-    Auswahl1.clear();
-    Auswahl2.clear();
+    Lektion().AuswahlTexteVergessen();
     Edit1->clear();
     Edit2->clear();
     for (int k = 1; k <= KaestchenAnzahl; ++k)
@@ -285,58 +230,14 @@ void TForm2::BtEndeClick()
 
 void TForm2::BtOkayClick()
 {
-    if (VektorDarstellen())
+    if (Lektion().VektorDarstellen())
         AuswahlZuruecksetzen();
 }
 
 void TForm2::BtVerbindenClick()
 {
     AuswahlZuruecksetzen();
-    PunkteVerbinden();
-}
-
-bool VektorDarstellen()
-{
-    const bool mitTexten = !Auswahl2.isEmpty();
-    if (mitTexten) {
-        Tessomat->LiBoVektoren->addItem(vektorzeile());
-        neuerEintrag(Tessomat->LiBoVektoren, gesprochenerVektor(AuswahlNr1, AuswahlNr2));
-        Auswahl1.clear();
-        Auswahl2.clear();
-    }
-    // The slot numbers outlive the texts, but only a whole pick names a vector.
-    if (AuswahlVollstaendig) {
-        TCanvas &canvas = Tessomat->ImKoordinatensystem->Canvas();
-        canvas.Pen.Width = 2;
-        canvas.Pen.Color = clFuchsia;
-        zeichnePfeil(Tessomat->ImKoordinatensystem, Bildpunkt(AuswahlNr1), Bildpunkt(AuswahlNr2));
-        BildbeschreibungPfeil(AuswahlNr1, AuswahlNr2);
-        Protokollieren(
-            PaarSchritt(mitTexten ? TSchritt::Vektor : TSchritt::Pfeil, AuswahlNr1, AuswahlNr2));
-        ansagen(gesprochenerVektor(AuswahlNr1, AuswahlNr2) + QStringLiteral(", Pfeil gezeichnet."));
-    } else {
-        ansagen(QStringLiteral("Kein Pfeil gezeichnet: ") + kErstZweiPunkte);
-    }
-    return mitTexten;
-}
-
-void PunkteVerbinden()
-{
-    Auswahl1.clear();
-    Auswahl2.clear();
-    if (AuswahlVollstaendig) {
-        TCanvas &canvas = Tessomat->ImKoordinatensystem->Canvas();
-        canvas.Pen.Width = 2;
-        canvas.Pen.Color = clNavy;
-        canvas.MoveTo(Bildpunkt(AuswahlNr1).X, Bildpunkt(AuswahlNr1).Y);
-        canvas.LineTo(Bildpunkt(AuswahlNr2).X, Bildpunkt(AuswahlNr2).Y);
-        BildbeschreibungLinie(AuswahlNr1, AuswahlNr2);
-        Protokollieren(PaarSchritt(TSchritt::Linie, AuswahlNr1, AuswahlNr2));
-        ansagen(QStringLiteral("Linie von %1 nach %2 gezeichnet.")
-                    .arg(farbname(AuswahlNr1), farbname(AuswahlNr2)));
-    } else {
-        ansagen(QStringLiteral("Keine Linie gezeichnet: ") + kErstZweiPunkte);
-    }
+    Lektion().PunkteVerbinden();
 }
 
 void TForm2::keyPressEvent(QKeyEvent *event)
@@ -353,6 +254,16 @@ namespace {
 
 // The extended value nearest to pi; twice it is exact.
 constexpr long double Pi = 3.14159265358979323846264338327950288L;
+
+long double GradInBogen(long double x)
+{
+    return ((x * 2) * Pi) / 360;
+}
+
+long double BogenInGrad(long double x)
+{
+    return (x * 360) / (2 * Pi);
+}
 
 // Direction from start to end in degrees, counter-clockwise from the right
 // with up as positive, 0 <= alpha < 360; 0 when the points coincide.
@@ -393,16 +304,6 @@ TPoint fluegel(TPoint end, long double winkel)
 }
 
 } // namespace
-
-long double GradInBogen(long double x)
-{
-    return ((x * 2) * Pi) / 360;
-}
-
-long double BogenInGrad(long double x)
-{
-    return (x * 360) / (2 * Pi);
-}
 
 std::array<TPoint, 3> pfeilspitze(TPoint start, TPoint end)
 {

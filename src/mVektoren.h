@@ -17,42 +17,13 @@ class QTimer;
 
 // ---- Selection of two points -------------------------------------------------
 //
-// The selection outlives every dialog: a new dialog starts with whatever the
-// last one left.
+// The selection is the lesson's remembered pick (mLektion.h): it outlives
+// every dialog, and a new dialog starts with whatever the last one left.
 
 // Positions 1..KaestchenAnzahl hold the boxes of the most recently created
 // dialog, box k for line k of the point list. A box that is gone reads as null.
 extern std::array<QPointer<QCheckBox>, 21> Kaestchen;
 extern int KaestchenAnzahl;
-
-// List lines of the first and the second point; empty means not picked.
-extern QString Auswahl1;
-extern QString Auswahl2;
-// Slots of the points last taken as first and as second point.
-extern int AuswahlNr1;
-extern int AuswahlNr2;
-// True while the two slot numbers belong together: a second point was taken
-// after the last first point, and the store has not been emptied since.
-extern bool AuswahlVollstaendig;
-
-// "Neue Darstellung": the points the selection names are gone, so the
-// selection goes with them, texts and slot numbers alike.
-void AuswahlVergessen();
-
-// Takes slot nr as the first or the second point, as the dialog's polling
-// step takes a ticked box: the text is that slot's list line.
-void AuswahlErster(int nr);
-void AuswahlZweiter(int nr);
-
-// "Vektoren darstellen/berechnen" without the dialog: lists the vector of the
-// two picked texts when both stand and lets the texts go, then draws the
-// arrow of the remembered pick when it is whole. Returns whether the texts
-// were used.
-bool VektorDarstellen();
-
-// "Punkte verbinden" without the dialog: the texts go, and the remembered
-// pick, when whole, is joined by a line.
-void PunkteVerbinden();
 
 // ---- Vector dialog -------------------------------------------------------------
 
@@ -97,9 +68,6 @@ private:
 };
 
 // ---- Arrow -----------------------------------------------------------------------
-
-long double GradInBogen(long double x);
-long double BogenInGrad(long double x);
 
 // The arrowhead from start to end: the tip, then the wing at 25 degrees to
 // one side and the wing at 25 degrees to the other, each 10 pixels back.

@@ -1,3 +1,4 @@
+#include "mBefehle.h"
 #include "mBefehlszeile.h"
 #include "mGroesse.h"
 #include "mTessomat.h"
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> ende = Befehlszeile(datei))
         return *ende;
     TTessomat window;
+    BefehleEinrichten(&window);
     window.show();
     // Opened once the window stands, so that a refusal shows in front of it.
     if (!datei.isEmpty())

@@ -10,6 +10,7 @@
 #include "platform/edit.h"
 
 #include "modal.h"
+#include "programm.h"
 
 #include <QAccessible>
 #include <QAccessibleBridge>
@@ -120,7 +121,6 @@ QWidget *beschriftetDurch(QWidget *edit)
     return qobject_cast<QWidget *>(relationen.first().first->object());
 }
 
-
 // Lets the vector dialog's polling steps run.
 void abfragenLassen(TForm2 *form)
 {
@@ -154,30 +154,20 @@ void punktEingeben(const QString &x, const QString &y, const QString &z)
 // The store and the list as entering the points would leave them.
 void punkteEintragen(const QList<std::array<int, 3>> &punkte)
 {
-    Tessomat->LiBoPunkte->clear();
-    for (int k = 1; k <= punkte.size(); ++k) {
-        const auto &p = punkte[k - 1];
-        KoordX[k] = p[0];
-        KoordY[k] = p[1];
-        KoordZ[k] = p[2];
-        Tessomat->LiBoPunkte->addItem(QStringLiteral("%1 (%2|%3|%4)")
-                                          .arg(QLatin1String(Farbtabelle[k].Name))
-                                          .arg(p[0])
-                                          .arg(p[1])
-                                          .arg(p[2]));
-    }
-    NaechsterPunkt = int(punkte.size()) + 1;
+    Lektion().Zuruecksetzen();
+    for (const auto &p : punkte)
+        Lektion().PunktEintragen(QString::number(p[0]), QString::number(p[1]),
+                                 QString::number(p[2]));
 }
 
 } // namespace
 
-class TestBarrierefrei : public QObject
+class TestBarrierefrei : public TProgrammTest
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void cleanupTestCase();
     void mainWindowNames();
     void pointDialogNames();
@@ -197,27 +187,14 @@ private slots:
     void focusNeverTouchesTheBitmap();
 
 private:
-    TTessomat *window = nullptr;
 };
 
 void TestBarrierefrei::init()
 {
-    KoordX = {};
-    KoordY = {};
-    KoordZ = {};
-    AuswahlVergessen();
-    window = new TTessomat;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    TProgrammTest::init();
     gemeldet.clear();
     angesagt.clear();
     fokussiert.clear();
-}
-
-void TestBarrierefrei::cleanup()
-{
-    delete window;
-    window = nullptr;
 }
 
 // Releases the bridge, which Qt keeps until told to let go.
@@ -408,7 +385,7 @@ void TestBarrierefrei::descriptionEntries()
             window->BtPunkte->setEnabled(true);
             QTest::mouseClick(window->BtPunkte, Qt::LeftButton);
         } else if (aktion == QLatin1String("+")) {
-            punkteEintragen({{1, 2, 3}, {4, 0, -2}, {0, 0, 0}});
+            Lektion().PunktEintragen(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
         } else {
             window->BtVektoren->setEnabled(true);
             QVERIFY(imDialog<TForm2>(window->BtVektoren, [&aktion](TForm2 *form) {

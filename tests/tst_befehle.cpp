@@ -7,6 +7,7 @@
 #include "modal.h"
 #include "platform/application.h"
 #include "mStunde.h"
+#include "programm.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -34,6 +35,7 @@
 namespace {
 
 const QStringList kEintraege = {
+    "Rückgängig\tCtrl+Z",           "Wiederholen\tCtrl+Y",
     "Stunde öffnen …\tCtrl+O",      "Stunde speichern\tCtrl+S", "Stunde speichern unter …\tCtrl+Shift+S",
     "Bild kopieren\tCtrl+C",        "Bild exportieren …\tCtrl+E", "Drucken …\tCtrl+P",
     "Tastbild exportieren …\tCtrl+T", "Arbeitsblatt erstellen …\tCtrl+B", "Größe\t",
@@ -105,14 +107,13 @@ private:
 
 } // namespace
 
-class TestBefehle : public QObject
+class TestBefehle : public TProgrammTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase() { Application::Initialize(); }
     void init();
-    void cleanup();
     void contextMenuEverywhere_data();
     void contextMenuEverywhere();
     void shortcutsAnswerFromTheLists();
@@ -125,31 +126,14 @@ private slots:
     void droppedSpecialFileRefused();
 
 private:
-    TTessomat *window = nullptr;
-    QStringList fehler;
     QTemporaryDir ordner;
 };
 
 void TestBefehle::init()
 {
-    KoordX = {};
-    KoordY = {};
-    KoordZ = {};
-    AuswahlVergessen();
-    fehler.clear();
-    Application::setErrorDisplay([this](const QString &, const QString &text) { fehler << text; });
-    window = new TTessomat;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    TProgrammTest::init();
     StundeAbspielen({PunktSchritt("1", "2", "3"), PunktSchritt("4", "0", "-2"), ZeichnenSchritt(),
                      PaarSchritt(TSchritt::Vektor, 1, 2)});
-}
-
-void TestBefehle::cleanup()
-{
-    delete window;
-    window = nullptr;
-    Application::setErrorDisplay(nullptr);
 }
 
 void TestBefehle::contextMenuEverywhere_data()

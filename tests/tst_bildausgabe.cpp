@@ -6,6 +6,7 @@
 #include "mVektoren.h"
 #include "platform/application.h"
 #include "mStunde.h"
+#include "programm.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -60,13 +61,12 @@ bool amRand(const QImage &bild, int x, int y)
 
 } // namespace
 
-class TestBildausgabe : public QObject
+class TestBildausgabe : public TProgrammTest
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void pngIsTheImageAsShown();
     void svgMatchesThePicture();
     void svgHoldsNothingOutsideThePicture();
@@ -78,26 +78,13 @@ private slots:
     void tactilePrintTakesTheLesson();
 
 private:
-    TTessomat *window = nullptr;
     QTemporaryDir ordner;
 };
 
 void TestBildausgabe::init()
 {
-    KoordX = {};
-    KoordY = {};
-    KoordZ = {};
-    AuswahlVergessen();
-    window = new TTessomat;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    TProgrammTest::init();
     StundeAbspielen(volleStunde());
-}
-
-void TestBildausgabe::cleanup()
-{
-    delete window;
-    window = nullptr;
 }
 
 void TestBildausgabe::pngIsTheImageAsShown()
@@ -238,7 +225,7 @@ void TestBildausgabe::unknownEndingOrFolderRefused()
     QString meldung;
     try {
         BildExportieren(pfad);
-    } catch (const EAusgabefehler &e) {
+    } catch (const EDateifehler &e) {
         meldung = QString::fromUtf8(e.what());
     }
     QVERIFY2(meldung.contains(grund) && meldung.contains(pfad), qPrintable(meldung));
@@ -271,7 +258,7 @@ void TestBildausgabe::tactilePrintTakesTheLesson()
     QFile pdf(pfad);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(4) == "%PDF");
-    QVERIFY_THROWS_EXCEPTION(EAusgabefehler,
+    QVERIFY_THROWS_EXCEPTION(EDateifehler,
                              TastbildExportieren(ordner.filePath(QStringLiteral("fehlt/t.pdf"))));
 }
 

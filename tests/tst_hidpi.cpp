@@ -1,5 +1,6 @@
 #include "mTessomat.h"
 #include "mVektoren.h"
+#include "programm.h"
 
 #include <QFrame>
 #include <QListWidget>
@@ -43,13 +44,11 @@ QSet<TColor> farben(const QImage &bild, QRect bereich)
 
 } // namespace
 
-class TestHiDpi : public QObject
+class TestHiDpi : public TProgrammTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void bitmapHasTheScreensResolution();
     void linesAreRatioTimesAsWide();
     void dotKeepsItsColoursAndPlace();
@@ -57,21 +56,7 @@ private slots:
     void controlsKeepTheirLogicalGeometry();
 
 private:
-    TTessomat *window = nullptr;
 };
-
-void TestHiDpi::init()
-{
-    window = new TTessomat;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-}
-
-void TestHiDpi::cleanup()
-{
-    delete window;
-    window = nullptr;
-}
 
 void TestHiDpi::bitmapHasTheScreensResolution()
 {
@@ -104,10 +89,7 @@ void TestHiDpi::linesAreRatioTimesAsWide()
 void TestHiDpi::dotKeepsItsColoursAndPlace()
 {
     // (1|-2|-3) lies in the middle of a grid cell, at (318|422).
-    KoordX[1] = 1;
-    KoordY[1] = -2;
-    KoordZ[1] = -3;
-    window->LiBoPunkte->addItem(QStringLiteral("Red (1|-2|-3)"));
+    Lektion().PunktEintragen(QStringLiteral("1"), QStringLiteral("-2"), QStringLiteral("-3"));
     window->BtPunkte->setEnabled(true);
     QTest::mouseClick(window->BtPunkte, Qt::LeftButton);
     const TPoint p = Bildpunkt(1);
@@ -134,14 +116,8 @@ void TestHiDpi::dotKeepsItsColoursAndPlace()
 
 void TestHiDpi::screenShowsTheBitmapUnblurred()
 {
-    KoordX[1] = 1;
-    KoordY[1] = 2;
-    KoordZ[1] = 3;
-    KoordX[2] = 4;
-    KoordY[2] = 0;
-    KoordZ[2] = -2;
-    window->LiBoPunkte->addItem(QStringLiteral("Red (1|2|3)"));
-    window->LiBoPunkte->addItem(QStringLiteral("Lime (4|0|-2)"));
+    Lektion().PunktEintragen(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
+    Lektion().PunktEintragen(QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("-2"));
     window->BtPunkte->setEnabled(true);
     QTest::mouseClick(window->BtPunkte, Qt::LeftButton);
     TCanvas &canvas = window->ImKoordinatensystem->Canvas();

@@ -3,6 +3,7 @@
 #include "platform/application.h"
 
 #include "modal.h"
+#include "programm.h"
 
 #include <QAccessible>
 #include <QListWidget>
@@ -23,13 +24,11 @@ QString fokusName()
 
 } // namespace
 
-class TestHilfe : public QObject
+class TestHilfe : public TProgrammTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void windowAsDesigned();
     void textLines_data();
     void textLines();
@@ -47,21 +46,7 @@ private:
     void imHilfe(const std::function<void(THilfe *)> &action);
     QStringList zeilen();
 
-    TTessomat *window = nullptr;
 };
-
-void TestHilfe::init()
-{
-    window = new TTessomat;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
-void TestHilfe::cleanup()
-{
-    delete window;
-    window = nullptr;
-}
 
 void TestHilfe::imHilfe(const std::function<void(THilfe *)> &action)
 {
@@ -176,7 +161,8 @@ void TestHilfe::textShape()
     const qsizetype befehle = text.indexOf(QStringLiteral("Stunden und Bilder: Ein Rechtsklick oder die Menütaste "));
     QVERIFY(befehle > 46);
     QCOMPARE(text[befehle - 1], QString());
-    for (const char *taste : {"Strg+O", "Strg+S", "Strg+C", "Strg+E", "Strg+P", "Strg+T", "Strg+B"})
+    for (const char *taste : {"Strg+O", "Strg+S", "Strg+C", "Strg+E", "Strg+P", "Strg+T", "Strg+B",
+                              "Strg+Z", "Strg+Y", "Strg+Umschalt+Z"})
         QVERIFY2(text.mid(befehle).join(u' ').contains(QLatin1String(taste)), taste);
     text = text.mid(0, 44);
     QList<int> mitBlank, leer;

@@ -4,6 +4,7 @@
 #include "platform/edit.h"
 
 #include "modal.h"
+#include "programm.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -60,13 +61,11 @@ Dialogstand stand(TPunkte *dialog)
 
 } // namespace
 
-class TestPunkte : public QObject
+class TestPunkte : public TProgrammTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void dialogAsDesigned();
     void okayTestsEachValue_data();
     void okayTestsEachValue();
@@ -92,33 +91,7 @@ private:
     // Opens the dialog, runs `action` on it and cancels it if still open.
     void imDialog(const std::function<void(TPunkte *)> &action);
 
-    TTessomat *window = nullptr;
-    QStringList fehler;
-    QString fehlertitel;
 };
-
-void TestPunkte::init()
-{
-    KoordX = {};
-    KoordY = {};
-    KoordZ = {};
-    fehler.clear();
-    fehlertitel.clear();
-    Application::setErrorDisplay([this](const QString &title, const QString &text) {
-        fehlertitel = title;
-        fehler << text;
-    });
-    window = new TTessomat;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
-void TestPunkte::cleanup()
-{
-    delete window;
-    window = nullptr;
-    Application::setErrorDisplay(nullptr);
-}
 
 void TestPunkte::imDialog(const std::function<void(TPunkte *)> &action)
 {
@@ -279,7 +252,7 @@ void TestPunkte::okayTestsEachValue()
     QCOMPARE(uebergeben, (angenommen ? QStringList{x, y, z} : QStringList{"", "", ""}));
     QCOMPARE(window->BtPunkte->isEnabled(), angenommen);
     QCOMPARE(window->LiBoPunkte->count(), angenommen ? 1 : 0);
-    QCOMPARE(NaechsterPunkt, angenommen ? 2 : 1);
+    QCOMPARE(Lektion().Anzahl(), angenommen ? 1 : 0);
 }
 
 void TestPunkte::coloursCarryOverUntilAccepted()
@@ -409,11 +382,15 @@ void TestPunkte::pointLinesAsTyped()
     for (int i = 0; i < window->LiBoPunkte->count(); ++i)
         zeilen << window->LiBoPunkte->item(i)->text();
     QCOMPARE(zeilen, erwartet);
-    QCOMPARE(NaechsterPunkt, 5);
-    QCOMPARE((QList<int>{KoordX[1], KoordY[1], KoordZ[1]}), (QList<int>{1, 2, 3}));
-    QCOMPARE((QList<int>{KoordX[2], KoordY[2], KoordZ[2]}), (QList<int>{5, 7, 10}));
-    QCOMPARE((QList<int>{KoordX[3], KoordY[3], KoordZ[3]}), (QList<int>{7, -4, 15}));
-    QCOMPARE((QList<int>{KoordX[4], KoordY[4], KoordZ[4]}), (QList<int>{1, 2, 3}));
+    QCOMPARE(Lektion().Anzahl(), 4);
+    auto werte = [](int k) {
+        const TPunkt &p = Lektion().Punkte()[k - 1];
+        return QList<int>{p.X, p.Y, p.Z};
+    };
+    QCOMPARE(werte(1), (QList<int>{1, 2, 3}));
+    QCOMPARE(werte(2), (QList<int>{5, 7, 10}));
+    QCOMPARE(werte(3), (QList<int>{7, -4, 15}));
+    QCOMPARE(werte(4), (QList<int>{1, 2, 3}));
 
     // The hand-over fields keep the last point, also after a reset.
     QTest::mouseClick(window->BtNeu, Qt::LeftButton);
@@ -435,8 +412,8 @@ void TestPunkte::fourteenthPointEndsListUntilReset()
     QCOMPARE(window->LiBoPunkte->item(13)->text(), QStringLiteral("Silver (14|0|0)"));
     QCOMPARE(window->LiBoPunkte->item(14)->text(), kEndzeile);
     QCOMPARE(kEndzeile.size(), 42);
-    QCOMPARE(NaechsterPunkt, 15);
-    QCOMPARE(KoordX[14], 14);
+    QCOMPARE(Lektion().Anzahl(), 14);
+    QCOMPARE(Lektion().Punkte()[13].X, 14);
     // The whole list now uses a font whose character cell is 10 pixels high.
     const QFont klein = window->LiBoPunkte->font();
     QVERIFY(klein.pixelSize() < listenhoehe);
@@ -450,7 +427,7 @@ void TestPunkte::fourteenthPointEndsListUntilReset()
     QCOMPARE(window->LiBoPunkte->count(), 0);
     QVERIFY(punkt("3", "2", "1"));
     QCOMPARE(window->LiBoPunkte->item(0)->text(), QStringLiteral("Red (3|2|1)"));
-    QCOMPARE(NaechsterPunkt, 2);
+    QCOMPARE(Lektion().Anzahl(), 1);
 }
 
 // A dot centred on (sx, sy): a ring of the pen 3 pixels out on each axis,

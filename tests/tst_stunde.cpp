@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "platform/edit.h"
 #include "mStunde.h"
+#include "programm.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -22,68 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Everything of the window that a lesson may touch.
-struct Zustand
-{
-    QStringList punkte, vektoren;
-    QFont listenschrift;
-    bool neuerPunkt = false, punkteZeichnen = false, vektoren_ = false;
-    QImage bild;
-    int nr1 = 0, nr2 = 0, naechster = 0;
-    bool vollstaendig = false;
-    QString auswahl1, auswahl2, beschreibung, titel;
-    QByteArray gespeichert;
-};
-
-QStringList zeilen(const QListWidget *liste)
-{
-    QStringList text;
-    for (int i = 0; i < liste->count(); ++i)
-        text << liste->item(i)->text();
-    return text;
-}
-
-Zustand zustand()
-{
-    Zustand z;
-    z.punkte = zeilen(Tessomat->LiBoPunkte);
-    z.vektoren = zeilen(Tessomat->LiBoVektoren);
-    z.listenschrift = Tessomat->LiBoPunkte->font();
-    z.neuerPunkt = Tessomat->BtNP->isEnabled();
-    z.punkteZeichnen = Tessomat->BtPunkte->isEnabled();
-    z.vektoren_ = Tessomat->BtVektoren->isEnabled();
-    z.bild = Tessomat->ImKoordinatensystem->Canvas().image().copy();
-    z.nr1 = AuswahlNr1;
-    z.nr2 = AuswahlNr2;
-    z.vollstaendig = AuswahlVollstaendig;
-    z.auswahl1 = Auswahl1;
-    z.auswahl2 = Auswahl2;
-    z.naechster = NaechsterPunkt;
-    z.beschreibung = Tessomat->ImKoordinatensystem->accessibleDescription();
-    z.titel = Tessomat->windowTitle();
-    z.gespeichert = StundeSchreiben(Protokoll());
-    return z;
-}
-
-void vergleiche(const Zustand &ist, const Zustand &soll)
-{
-    QCOMPARE(ist.punkte, soll.punkte);
-    QCOMPARE(ist.vektoren, soll.vektoren);
-    QCOMPARE(ist.listenschrift, soll.listenschrift);
-    QCOMPARE(ist.neuerPunkt, soll.neuerPunkt);
-    QCOMPARE(ist.punkteZeichnen, soll.punkteZeichnen);
-    QCOMPARE(ist.vektoren_, soll.vektoren_);
-    QVERIFY2(ist.bild == soll.bild, "the pictures differ");
-    QCOMPARE(ist.nr1, soll.nr1);
-    QCOMPARE(ist.nr2, soll.nr2);
-    QCOMPARE(ist.vollstaendig, soll.vollstaendig);
-    QCOMPARE(ist.auswahl1, soll.auswahl1);
-    QCOMPARE(ist.auswahl2, soll.auswahl2);
-    QCOMPARE(ist.naechster, soll.naechster);
-    QCOMPARE(ist.beschreibung, soll.beschreibung);
-    QCOMPARE(ist.gespeichert, soll.gespeichert);
-}
 
 // ---- Steps by hand, through the real dialogs ------------------------------------
 
@@ -191,13 +130,11 @@ QByteArray alsDatei(const QStringList &schritte)
 
 } // namespace
 
-class TestStunde : public QObject
+class TestStunde : public TProgrammTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void openedAsDoneByHand_data();
     void openedAsDoneByHand();
     void refusedWholeWithLine_data();
@@ -210,30 +147,8 @@ private slots:
 private:
     QString schreibe(const QString &name, const QByteArray &inhalt);
 
-    TTessomat *window = nullptr;
-    QStringList fehler;
     QTemporaryDir ordner;
 };
-
-void TestStunde::init()
-{
-    KoordX = {};
-    KoordY = {};
-    KoordZ = {};
-    AuswahlVergessen();
-    fehler.clear();
-    Application::setErrorDisplay([this](const QString &, const QString &text) { fehler << text; });
-    window = new TTessomat;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
-void TestStunde::cleanup()
-{
-    delete window;
-    window = nullptr;
-    Application::setErrorDisplay(nullptr);
-}
 
 QString TestStunde::schreibe(const QString &name, const QByteArray &inhalt)
 {
@@ -291,7 +206,7 @@ void TestStunde::openedAsDoneByHand()
     vonHand(schritte);
     if (QTest::currentTestFailed())
         return;
-    Zustand soll = zustand();
+    TFensterzustand soll = TFensterzustand::jetzt();
 
     // Something else on the window first: opening starts from "Neue Darstellung".
     QTest::mouseClick(window->BtNeu, Qt::LeftButton);
@@ -300,7 +215,7 @@ void TestStunde::openedAsDoneByHand()
     StundeOeffnen(pfad);
     QVERIFY(fehler.isEmpty());
     soll.titel = QStringLiteral("stunde.tessomat – Tessomat");
-    const Zustand ist = zustand();
+    const TFensterzustand ist = TFensterzustand::jetzt();
     vergleiche(ist, soll);
     QCOMPARE(ist.titel, soll.titel);
     QCOMPARE(StundenDatei(), pfad);
@@ -378,7 +293,7 @@ void TestStunde::refusedWholeWithLine()
                                     "Vektor 1 2\nPunkt 3|3|3\nPunkte zeichnen\n");
     StundeOeffnen(vorher);
     vonHand({"F:2,1"}); // a pick that the file does not hold
-    const Zustand soll = zustand();
+    const TFensterzustand soll = TFensterzustand::jetzt();
 
     const QString pfad = schreibe(QStringLiteral("falsch.tessomat"), datei);
     QAction *oeffnen = window->findChild<QAction *>(QStringLiteral("AcStundeOeffnen"));
@@ -389,7 +304,7 @@ void TestStunde::refusedWholeWithLine()
     QCOMPARE(fehler[0].contains(QStringLiteral("Zeile %1: ").arg(zeile)), zeile > 0);
     QVERIFY2(fehler[0].contains(grund), qPrintable(fehler[0]));
 
-    const Zustand ist = zustand();
+    const TFensterzustand ist = TFensterzustand::jetzt();
     vergleiche(ist, soll);
     QCOMPARE(ist.titel, QStringLiteral("vorher.tessomat – Tessomat"));
     QCOMPARE(StundenDatei(), vorher);
@@ -398,7 +313,7 @@ void TestStunde::refusedWholeWithLine()
 void TestStunde::saveThenOpenGivesSameState()
 {
     vonHand(vierzehnPunkte() + QStringList{"Z", "V:1,14", "L:2,3", "F:5,6", "O", "O", "V:9,9"});
-    const Zustand soll = zustand();
+    const TFensterzustand soll = TFensterzustand::jetzt();
     const QString pfad = ordner.filePath(QStringLiteral("runde.tessomat"));
     StundeSpeichern(pfad);
     QCOMPARE(window->windowTitle(), QStringLiteral("runde.tessomat – Tessomat"));
@@ -406,7 +321,7 @@ void TestStunde::saveThenOpenGivesSameState()
     QTest::mouseClick(window->BtNeu, Qt::LeftButton);
     StundeOeffnen(pfad);
     QVERIFY(fehler.isEmpty());
-    vergleiche(zustand(), soll);
+    vergleiche(TFensterzustand::jetzt(), soll);
 
     QFile file(pfad);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -467,7 +382,7 @@ void TestStunde::failedSaveKeepsOldFile()
                                       QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         try {
             StundeSpeichern(altDatei.fileName());
-        } catch (const EStundenfehler &) {
+        } catch (const EDateifehler &) {
             gescheitert = true;
         }
         QFile::setPermissions(unterordner.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
@@ -482,7 +397,7 @@ void TestStunde::failedSaveKeepsOldFile()
         ::setrlimit(RLIMIT_FSIZE, &grenze);
         try {
             StundeSpeichern(altDatei.fileName());
-        } catch (const EStundenfehler &e) {
+        } catch (const EDateifehler &e) {
             gescheitert = QString::fromUtf8(e.what()).contains(QStringLiteral("Datenträger voll"));
         }
         ::setrlimit(RLIMIT_FSIZE, &alteGrenze);

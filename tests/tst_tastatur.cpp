@@ -5,6 +5,7 @@
 #include "platform/edit.h"
 
 #include "modal.h"
+#include "programm.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -19,13 +20,9 @@ namespace {
 // The store and the list as entering the points would leave them.
 void punkteEintragen(int anzahl)
 {
-    Tessomat->LiBoPunkte->clear();
-    for (int k = 1; k <= anzahl; ++k) {
-        KoordX[k] = k;
-        Tessomat->LiBoPunkte->addItem(
-            QStringLiteral("%1 (%2|0|0)").arg(QLatin1String(Farbtabelle[k].Name)).arg(k));
-    }
-    NaechsterPunkt = anzahl + 1;
+    Lektion().Zuruecksetzen();
+    for (int k = 1; k <= anzahl; ++k)
+        Lektion().PunktEintragen(QString::number(k), QStringLiteral("0"), QStringLiteral("0"));
 }
 
 void druecke(QWidget *w, Qt::Key taste, Qt::KeyboardModifiers mod = Qt::NoModifier)
@@ -36,13 +33,11 @@ void druecke(QWidget *w, Qt::Key taste, Qt::KeyboardModifiers mod = Qt::NoModifi
 
 } // namespace
 
-class TestTastatur : public QObject
+class TestTastatur : public TProgrammTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void enterPressesFocusedButton_data();
     void enterPressesFocusedButton();
     void enterInDialogs();
@@ -52,23 +47,7 @@ private slots:
     void fourteenthPointMovesFocus();
 
 private:
-    TTessomat *window = nullptr;
 };
-
-void TestTastatur::init()
-{
-    KoordX = {};
-    AuswahlVergessen();
-    window = new TTessomat;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
-void TestTastatur::cleanup()
-{
-    delete window;
-    window = nullptr;
-}
 
 void TestTastatur::enterPressesFocusedButton_data()
 {
@@ -122,9 +101,9 @@ void TestTastatur::enterInDialogs()
     bool offen = false;
     QVERIFY(imDialog<TForm2>(window->BtVektoren, [&](TForm2 *form) {
         Kaestchen[1]->click();
-        QTRY_VERIFY(!Auswahl1.isEmpty());
+        QTRY_VERIFY(!Lektion().Auswahl1().isEmpty());
         Kaestchen[2]->click();
-        QTRY_VERIFY(!Auswahl2.isEmpty());
+        QTRY_VERIFY(!Lektion().Auswahl2().isEmpty());
         druecke(form->Edit1, Qt::Key_Return);
         druecke(form->Edit2, Qt::Key_Enter, Qt::KeypadModifier);
         druecke(Kaestchen[1], Qt::Key_Return);

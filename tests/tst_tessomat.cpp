@@ -1,4 +1,5 @@
 #include "mTessomat.h"
+#include "programm.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -16,13 +17,11 @@ TColor pixel(int x, int y)
 
 } // namespace
 
-class TestTessomat : public QObject
+class TestTessomat : public TProgrammTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void storeAndProjection_data();
     void storeAndProjection();
     void startsWithDesignedWindow();
@@ -36,21 +35,7 @@ private slots:
     void beendenClosesWindow();
 
 private:
-    TTessomat *window = nullptr;
 };
-
-void TestTessomat::init()
-{
-    window = new TTessomat;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-}
-
-void TestTessomat::cleanup()
-{
-    delete window;
-    window = nullptr;
-}
 
 void TestTessomat::storeAndProjection_data()
 {
@@ -81,13 +66,11 @@ void TestTessomat::storeAndProjection()
     QFETCH(int, z);
     QFETCH(qint64, sx);
     QFETCH(qint64, sy);
-    QCOMPARE(NaechsterPunkt, 1);
+    QCOMPARE(Lektion().Anzahl(), 0);
     QCOMPARE(UrsprungX, 368);
     QCOMPARE(UrsprungY, 352);
-    KoordX[14] = x;
-    KoordY[14] = y;
-    KoordZ[14] = z;
-    QCOMPARE(Bildpunkt(14), Point(sx, sy));
+    Lektion().PunktEintragen(QString::number(x), QString::number(y), QString::number(z));
+    QCOMPARE(Bildpunkt(1), Point(sx, sy));
 }
 
 void TestTessomat::startsWithDesignedWindow()
@@ -236,9 +219,9 @@ void TestTessomat::neueDarstellungBlanksAndResets()
     canvas.Ellipse(76, 40, 80, 44);
     canvas.MoveTo(50, 50);
     canvas.LineTo(300, 600);
-    window->LiBoPunkte->addItem(QStringLiteral("Red (1|2|3)"));
+    for (int k = 1; k <= 4; ++k)
+        Lektion().PunktEintragen(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
     window->LiBoVektoren->addItem(QStringLiteral("a vector"));
-    NaechsterPunkt = 5;
     window->BtPunkte->setEnabled(true);
     window->BtVektoren->setEnabled(true);
 
@@ -247,7 +230,7 @@ void TestTessomat::neueDarstellungBlanksAndResets()
     QCOMPARE(window->ImKoordinatensystem->Canvas().image(), before);
     QCOMPARE(window->LiBoPunkte->count(), 0);
     QCOMPARE(window->LiBoVektoren->count(), 0);
-    QCOMPARE(NaechsterPunkt, 1);
+    QCOMPARE(Lektion().Anzahl(), 0);
     QVERIFY(!window->BtPunkte->isEnabled());
     QVERIFY(!window->BtVektoren->isEnabled());
     QVERIFY(window->BtNP->isEnabled());

@@ -1,6 +1,7 @@
 #include "mTessomat.h"
 #include "mVektoren.h"
 #include "modal.h"
+#include "programm.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -36,17 +37,12 @@ QString punktzeile(int k, const Punkt &p)
 // commit leaves them, and the vector command available.
 void punkteEintragen(const QList<Punkt> &punkte, bool mitEndzeile = false)
 {
-    Tessomat->LiBoPunkte->clear();
-    for (int k = 1; k <= punkte.size(); ++k) {
-        const Punkt &p = punkte[k - 1];
-        KoordX[k] = p[0];
-        KoordY[k] = p[1];
-        KoordZ[k] = p[2];
-        Tessomat->LiBoPunkte->addItem(punktzeile(k, p));
-    }
-    if (mitEndzeile)
-        Tessomat->LiBoPunkte->addItem(QStringLiteral("Ende"));
-    NaechsterPunkt = int(punkte.size()) + 1;
+    Lektion().Zuruecksetzen();
+    for (const Punkt &p : punkte)
+        Lektion().PunktEintragen(QString::number(p[0]), QString::number(p[1]),
+                                 QString::number(p[2]));
+    // The window adds the end line after the last slot itself.
+    QCOMPARE(Tessomat->LiBoPunkte->count() > int(punkte.size()), mitEndzeile);
     Tessomat->BtVektoren->setEnabled(true);
 }
 
@@ -135,13 +131,12 @@ TPoint mitte(TPoint a, TPoint b)
 
 } // namespace
 
-class TestVektoren : public QObject
+class TestVektoren : public TProgrammTest
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void dialogAsDesigned();
     void fourteenBoxesNoneForEndLine();
     void polling_data();
@@ -157,22 +152,12 @@ private slots:
     void neueDarstellungForgetsSelection();
 
 private:
-    TTessomat *window = nullptr;
 };
 
 void TestVektoren::init()
 {
-    window = new TTessomat;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    AuswahlVergessen();
+    TProgrammTest::init();
     punkteEintragen(kFuenfPunkte);
-}
-
-void TestVektoren::cleanup()
-{
-    delete window;
-    window = nullptr;
 }
 
 void TestVektoren::dialogAsDesigned()
@@ -261,7 +246,7 @@ void TestVektoren::fourteenBoxesNoneForEndLine()
         QCOMPARE(Kaestchen[14]->text(), zeile(14));
         ausfuehren(form, QStringLiteral("14 p"));
         QCOMPARE(form->Edit1->text(), zeile(14));
-        QCOMPARE(AuswahlNr1, 14);
+        QCOMPARE(Lektion().AuswahlNr1(), 14);
     });
 }
 
@@ -315,13 +300,13 @@ void TestVektoren::polling()
         ausfuehren(form, aktionen);
         QCOMPARE(form->Edit1->text(), zeile(punkt1));
         QCOMPARE(form->Edit2->text(), zeile(punkt2));
-        QCOMPARE(Auswahl1, zeile(punkt1));
-        QCOMPARE(Auswahl2, zeile(punkt2));
+        QCOMPARE(Lektion().Auswahl1(), zeile(punkt1));
+        QCOMPARE(Lektion().Auswahl2(), zeile(punkt2));
         // A long line shows from its colour name on.
         QCOMPARE(form->Edit1->cursorPosition(), 0);
         QCOMPARE(form->Edit2->cursorPosition(), 0);
-        QCOMPARE(AuswahlNr1, nr1);
-        QCOMPARE(AuswahlNr2, nr2);
+        QCOMPARE(Lektion().AuswahlNr1(), nr1);
+        QCOMPARE(Lektion().AuswahlNr2(), nr2);
         QString istFarben, istHaken;
         for (int k = 1; k <= KaestchenAnzahl; ++k) {
             QCheckBox *box = Kaestchen[k];
@@ -371,8 +356,8 @@ void TestVektoren::vectorLine()
         QVERIFY(form->isVisible());
         QCOMPARE(form->Edit1->text(), QString());
         QCOMPARE(form->Edit2->text(), QString());
-        QVERIFY(Auswahl1.isEmpty());
-        QVERIFY(Auswahl2.isEmpty());
+        QVERIFY(Lektion().Auswahl1().isEmpty());
+        QVERIFY(Lektion().Auswahl2().isEmpty());
         for (int k = 1; k <= KaestchenAnzahl; ++k)
             QCOMPARE(farbe(Kaestchen[k]), clBtnFace);
     });
@@ -487,15 +472,15 @@ void TestVektoren::fertigEmptiesSelectionAndCloses()
         ausfuehren(form, QStringLiteral("1 p 2 p f"));
         QVERIFY(!form->isVisible());
         QVERIFY(!form->Timer1->isActive());
-        QVERIFY(Auswahl1.isEmpty());
-        QVERIFY(Auswahl2.isEmpty());
+        QVERIFY(Lektion().Auswahl1().isEmpty());
+        QVERIFY(Lektion().Auswahl2().isEmpty());
         QCOMPARE(form->Edit1->text(), QString());
         QCOMPARE(form->Edit2->text(), QString());
         QCOMPARE(farbe(Kaestchen[1]), clBtnFace);
         QCOMPARE(farbe(Kaestchen[2]), clBtnFace);
     });
-    QCOMPARE(AuswahlNr1, 1);
-    QCOMPARE(AuswahlNr2, 2);
+    QCOMPARE(Lektion().AuswahlNr1(), 1);
+    QCOMPARE(Lektion().AuswahlNr2(), 2);
     imDialog([&](TForm2 *form) {
         QCOMPARE(form->Edit1->text(), QString());
         QCOMPARE(form->Edit2->text(), QString());
@@ -514,29 +499,29 @@ void TestVektoren::frameCloseStopsPollingKeepsTexts()
         QVERIFY(!form->Timer1->isActive());
         QVERIFY(Kaestchen[2]->isChecked());
         QCOMPARE(farbe(Kaestchen[2]), clBtnFace);
-        QCOMPARE(AuswahlNr2, 0);
+        QCOMPARE(Lektion().AuswahlNr2(), 0);
     });
-    QCOMPARE(Auswahl1, zeile(1));
+    QCOMPARE(Lektion().Auswahl1(), zeile(1));
     // The next dialog shows the first point and takes the next tick as second.
     imDialog([&](TForm2 *form) {
         QCOMPARE(form->Edit1->text(), zeile(1));
         QCOMPARE(farbe(Kaestchen[1]), clBtnFace);
         ausfuehren(form, QStringLiteral("2 p"));
         QCOMPARE(form->Edit2->text(), zeile(2));
-        QCOMPARE(AuswahlNr1, 1);
-        QCOMPARE(AuswahlNr2, 2);
+        QCOMPARE(Lektion().AuswahlNr1(), 1);
+        QCOMPARE(Lektion().AuswahlNr2(), 2);
     });
 }
 
 void TestVektoren::neueDarstellungForgetsSelection()
 {
     imDialog([&](TForm2 *form) { ausfuehren(form, QStringLiteral("2 p 1 p")); });
-    QCOMPARE(Auswahl1, zeile(2));
+    QCOMPARE(Lektion().Auswahl1(), zeile(2));
     QTest::mouseClick(Tessomat->BtNeu, Qt::LeftButton);
-    QVERIFY(Auswahl1.isEmpty());
-    QVERIFY(Auswahl2.isEmpty());
-    QCOMPARE(AuswahlNr1, 0);
-    QCOMPARE(AuswahlNr2, 0);
+    QVERIFY(Lektion().Auswahl1().isEmpty());
+    QVERIFY(Lektion().Auswahl2().isEmpty());
+    QCOMPARE(Lektion().AuswahlNr1(), 0);
+    QCOMPARE(Lektion().AuswahlNr2(), 0);
 
     // New points in the old slots: the line names only what was picked since.
     punkteEintragen({{9, 9, 9}, {5, 5, 5}, {0, 1, 0}});

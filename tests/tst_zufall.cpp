@@ -17,6 +17,7 @@
 #include "platform/application.h"
 #include "platform/edit.h"
 #include "platform/sysutils.h"
+#include "programm.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -97,12 +98,11 @@ void tippe(QLineEdit *edit, const QString &text, bool ersetzen)
 
 } // namespace
 
-class TestZufall : public QObject
+class TestZufall : public TProgrammTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
     void cleanup();
     void zufallsgebrauch();
 
@@ -147,30 +147,14 @@ private:
     void hilfeEpisode(THilfe *dialog);
     void abfragenLassen(TForm2 *form);
 
-    TTessomat *window = nullptr;
     QRandomGenerator zufall;
     quint32 seed = 0;
     int schritte = 0;
     int gemacht = 0;
     QStringList protokoll;
-    QStringList fehler;
     Modell modell;
     Zaehler zaehler;
 };
-
-void TestZufall::init()
-{
-    KoordX = {};
-    KoordY = {};
-    KoordZ = {};
-    AuswahlVergessen();
-    fehler.clear();
-    Application::setErrorDisplay(
-        [this](const QString &, const QString &text) { fehler << text; });
-    window = new TTessomat;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-}
 
 void TestZufall::cleanup()
 {
@@ -184,9 +168,7 @@ void TestZufall::cleanup()
                                  .arg(seed)
                                  .arg(schritte);
     }
-    delete window;
-    window = nullptr;
-    Application::setErrorDisplay(nullptr);
+    TProgrammTest::cleanup();
 }
 
 int TestZufall::wahl(std::initializer_list<int> gewichte)
@@ -319,16 +301,17 @@ void TestZufall::pruefenImDialog()
     for (int i = 0; i < window->LiBoPunkte->count(); ++i)
         angezeigt << window->LiBoPunkte->item(i)->text();
     QCOMPARE(angezeigt, erwartet);
-    QCOMPARE(NaechsterPunkt, int(modell.punktzeilen.size()) + 1);
-    for (int k = 1; k < NaechsterPunkt; ++k) {
+    QCOMPARE(Lektion().Anzahl(), int(modell.punktzeilen.size()));
+    for (int k = 1; k <= Lektion().Anzahl(); ++k) {
         const QString zeile = angezeigt[k - 1];
         const QString anfang = QString::fromUtf8(Farbtabelle[k].Name) + QStringLiteral(" (");
         QVERIFY2(zeile.startsWith(anfang) && zeile.endsWith(u')'), qPrintable(kurz(zeile)));
         const QStringList texte = zeile.mid(anfang.size()).chopped(1).split(u'|');
         QCOMPARE(texte.size(), 3);
-        QVERIFY2(alsZahl(texte[0]) == KoordX[k], qPrintable(kurz(zeile)));
-        QVERIFY2(alsZahl(texte[1]) == KoordY[k], qPrintable(kurz(zeile)));
-        QVERIFY2(alsZahl(texte[2]) == KoordZ[k], qPrintable(kurz(zeile)));
+        const TPunkt &p = Lektion().Punkte()[k - 1];
+        QVERIFY2(alsZahl(texte[0]) == p.X, qPrintable(kurz(zeile)));
+        QVERIFY2(alsZahl(texte[1]) == p.Y, qPrintable(kurz(zeile)));
+        QVERIFY2(alsZahl(texte[2]) == p.Z, qPrintable(kurz(zeile)));
     }
     QCOMPARE(window->LiBoVektoren->count(), modell.vektorzeilen);
     QCOMPARE(window->ImKoordinatensystem->size(), kBildgroesse);
@@ -624,11 +607,11 @@ void TestZufall::vektorEpisode(TForm2 *form)
     auto zeile = [this](int k) { return window->LiBoPunkte->item(k - 1)->text(); };
     // The picked points are lines of the list, and a second only with a first.
     auto auswahlStimmt = [&] {
-        QVERIFY(Auswahl2.isEmpty() || !Auswahl1.isEmpty());
-        if (!Auswahl1.isEmpty())
-            QCOMPARE(Auswahl1, zeile(AuswahlNr1));
-        if (!Auswahl2.isEmpty())
-            QCOMPARE(Auswahl2, zeile(AuswahlNr2));
+        QVERIFY(Lektion().Auswahl2().isEmpty() || !Lektion().Auswahl1().isEmpty());
+        if (!Lektion().Auswahl1().isEmpty())
+            QCOMPARE(Lektion().Auswahl1(), zeile(Lektion().AuswahlNr1()));
+        if (!Lektion().Auswahl2().isEmpty())
+            QCOMPARE(Lektion().Auswahl2(), zeile(Lektion().AuswahlNr2()));
     };
 
     const int aktionen = zufall.bounded(0, 14);
@@ -648,8 +631,8 @@ void TestZufall::vektorEpisode(TForm2 *form)
             schritt(QStringLiteral("abfragen"));
             abfragenLassen(form);
             // The edits show the selection once the polling has run.
-            QCOMPARE(form->Edit1->text(), Auswahl1);
-            QCOMPARE(form->Edit2->text(), Auswahl2);
+            QCOMPARE(form->Edit1->text(), Lektion().Auswahl1());
+            QCOMPARE(form->Edit2->text(), Lektion().Auswahl2());
             break;
         case 2: {
             QLineEdit *edit = zufall.bounded(2) ? form->Edit1 : form->Edit2;
@@ -661,24 +644,26 @@ void TestZufall::vektorEpisode(TForm2 *form)
         case 3:
             schritt(QStringLiteral("Punkte verbinden"));
             QTest::mouseClick(form->BtVerbinden, Qt::LeftButton);
-            QVERIFY(Auswahl1.isEmpty() && Auswahl2.isEmpty());
+            QVERIFY(Lektion().Auswahl1().isEmpty() && Lektion().Auswahl2().isEmpty());
             ++zaehler.verbindungen;
             break;
         default: {
             // Only a complete pick makes a vector line, and exactly one.
-            const bool beide = !Auswahl2.isEmpty();
+            const bool beide = !Lektion().Auswahl2().isEmpty();
             QString erwartet;
             if (beide) {
-                auto komponente = [](const TKoordinaten &koord) {
-                    return QString::number(qint64(koord[AuswahlNr2]) - qint64(koord[AuswahlNr1]));
+                const TPunkt &a = Lektion().Punkte()[Lektion().AuswahlNr1() - 1];
+                const TPunkt &b = Lektion().Punkte()[Lektion().AuswahlNr2() - 1];
+                auto komponente = [](std::int32_t von, std::int32_t nach) {
+                    return QString::number(qint64(nach) - qint64(von));
                 };
-                erwartet = Auswahl1 + QStringLiteral(" --> ") + Auswahl2 + QStringLiteral("=   (")
-                    + komponente(KoordX) + u'|' + komponente(KoordY) + u'|'
-                    + komponente(KoordZ) + u')';
+                erwartet = Lektion().Auswahl1() + QStringLiteral(" --> ") + Lektion().Auswahl2()
+                    + QStringLiteral("=   (") + komponente(a.X, b.X) + u'|' + komponente(a.Y, b.Y)
+                    + u'|' + komponente(a.Z, b.Z) + u')';
             }
             schritt(beide ? QStringLiteral("Vektoren darstellen/berechnen (%1 → %2)")
-                                .arg(AuswahlNr1)
-                                .arg(AuswahlNr2)
+                                .arg(Lektion().AuswahlNr1())
+                                .arg(Lektion().AuswahlNr2())
                           : QStringLiteral("Vektoren darstellen/berechnen (unvollständig)"));
             QTest::mouseClick(form->BtOkay, Qt::LeftButton);
             if (beide) {
@@ -686,7 +671,7 @@ void TestZufall::vektorEpisode(TForm2 *form)
                 ++zaehler.vektorzeilen;
                 QCOMPARE(window->LiBoVektoren->count(), modell.vektorzeilen);
                 QCOMPARE(window->LiBoVektoren->item(modell.vektorzeilen - 1)->text(), erwartet);
-                QVERIFY(Auswahl1.isEmpty() && Auswahl2.isEmpty());
+                QVERIFY(Lektion().Auswahl1().isEmpty() && Lektion().Auswahl2().isEmpty());
             }
             break;
         }
@@ -708,7 +693,7 @@ void TestZufall::vektorEpisode(TForm2 *form)
     case 0:
         schritt(QStringLiteral("Fertig / Schließen"));
         QTest::mouseClick(form->BtEnde, Qt::LeftButton);
-        QVERIFY(Auswahl1.isEmpty() && Auswahl2.isEmpty());
+        QVERIFY(Lektion().Auswahl1().isEmpty() && Lektion().Auswahl2().isEmpty());
         break;
     case 1:
         schritt(QStringLiteral("Schließfeld des Vektordialogs"));

@@ -23,14 +23,10 @@ public:
     ~TImage() override;
 
     TCanvas &Canvas();
-    bool hasCanvas() const { return canvas != nullptr; }
 
     // The figures in drawing order. The step reached stays where it was as
     // long as the picture still has it.
     void setFiguren(const QStringList &figuren);
-    QStringList Figuren() const { return figuren; }
-    // The figure last stepped to, -1 before the first step.
-    int aktuelleFigur() const { return aktuell; }
 
 signals:
     void figurGewaehlt(const QString &text);

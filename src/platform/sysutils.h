@@ -18,6 +18,25 @@ private:
     QString message;
 };
 
+// A file that cannot be read or written, a text that is no lesson, a
+// printer that cannot be used: the one way such a failure is reported. Its
+// message is the German text the user sees; Zeile is the refused line of a
+// text (1 for the first), 0 where the whole file is meant.
+class EDateifehler : public std::runtime_error
+{
+public:
+    explicit EDateifehler(const QString &text, int zeile = 0)
+        : std::runtime_error(text.toStdString()), text(text), zeile(zeile)
+    {
+    }
+    QString Text() const { return text; }
+    int Zeile() const { return zeile; }
+
+private:
+    QString text;
+    int zeile;
+};
+
 // Reads a whole number. Accepted: leading blanks (the space character only),
 // then either an optional sign and decimal digits within the 32-bit range, or
 // a hexadecimal prefix ("$", "x", "X", "0x", "0X") and up to FFFFFFFF, taken

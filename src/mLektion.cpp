@@ -1,0 +1,324 @@
+#include "mLektion.h"
+
+#include "platform/sysutils.h"
+
+QString Farbname(int k)
+{
+    return QString::fromUtf8(Farbnamen[k]);
+}
+
+TSchritt PunktSchritt(const QString &x, const QString &y, const QString &z)
+{
+    TSchritt s;
+    s.X = x;
+    s.Y = y;
+    s.Z = z;
+    return s;
+}
+
+TSchritt ZeichnenSchritt()
+{
+    TSchritt s;
+    s.Art = TSchritt::PunkteZeichnen;
+    return s;
+}
+
+TSchritt PaarSchritt(TSchritt::TArt art, int von, int nach)
+{
+    TSchritt s;
+    s.Art = art;
+    s.Von = von;
+    s.Nach = nach;
+    return s;
+}
+
+TSchritt NeuSchritt()
+{
+    TSchritt s;
+    s.Art = TSchritt::Neu;
+    return s;
+}
+
+TKomponenten TLektion::Komponenten(int von, int nach) const
+{
+    const TPunkt &a = punkte[von - 1];
+    const TPunkt &b = punkte[nach - 1];
+    return {std::int64_t(b.X) - a.X, std::int64_t(b.Y) - a.Y, std::int64_t(b.Z) - a.Z};
+}
+
+QString TLektion::Punktzeile(int k) const
+{
+    const TPunkt &p = punkte[k - 1];
+    return Farbname(k) + QStringLiteral(" (") + p.TextX + u'|' + p.TextY + u'|' + p.TextZ + u')';
+}
+
+QString TLektion::KomponentenText(const TKomponenten &k)
+{
+    return u'(' + IntToStr(k.X) + u'|' + IntToStr(k.Y) + u'|' + IntToStr(k.Z) + u')';
+}
+
+QString TLektion::Vektorzeile(int i) const
+{
+    const TVektor &v = vektoren[i];
+    return Punktzeile(v.Von) + QStringLiteral(" --> ") + Punktzeile(v.Nach) + QStringLiteral("=   ")
+        + KomponentenText(v.Komponenten);
+}
+
+QStringList TLektion::Punktliste() const
+{
+    QStringList zeilen;
+    for (int k = 1; k <= Anzahl(); ++k)
+        zeilen << Punktzeile(k);
+    if (!NeuerPunktMoeglich())
+        zeilen << QString::fromUtf8(Endzeile);
+    return zeilen;
+}
+
+QStringList TLektion::Vektorliste() const
+{
+    QStringList zeilen;
+    for (int i = 0; i < vektoren.size(); ++i)
+        zeilen << Vektorzeile(i);
+    return zeilen;
+}
+
+void TLektion::AuswahlErster(int nr)
+{
+    auswahl1 = Punktzeile(nr);
+    auswahlNr1 = nr;
+    auswahlVollstaendig = false;
+}
+
+void TLektion::AuswahlZweiter(int nr)
+{
+    auswahl2 = Punktzeile(nr);
+    auswahlNr2 = nr;
+    auswahlVollstaendig = true;
+}
+
+void TLektion::AuswahlTexteVergessen()
+{
+    auswahl1.clear();
+    auswahl2.clear();
+}
+
+bool TLektion::Erlaubt(const TSchritt &s) const
+{
+    auto punkt = [this](int nr) { return nr >= 1 && nr <= Anzahl(); };
+    switch (s.Art) {
+    case TSchritt::Punkt: {
+        if (!NeuerPunktMoeglich())
+            return false;
+        for (const QString &text : {s.X, s.Y, s.Z}) {
+            try {
+                if (StrToInt(text) > MaxKoordinate)
+                    return false;
+            } catch (const EConvertError &) {
+                return false;
+            }
+        }
+        return true;
+    }
+    case TSchritt::PunkteZeichnen:
+        return PunkteZeichnenMoeglich();
+    case TSchritt::Vektor:
+    case TSchritt::Linie:
+    case TSchritt::Pfeil:
+        return VektorenMoeglich() && punkt(s.Von) && punkt(s.Nach);
+    case TSchritt::Neu:
+        return true;
+    }
+    return false;
+}
+
+void TLektion::merken(const TSchritt &s)
+{
+    if (s.Art != TSchritt::Neu)
+        schritte << s;
+    if (nachgespielt)
+        return;
+    verlauf << s;
+    wiederholbar.clear();
+    emit verlaufGeaendert();
+}
+
+void TLektion::figur(TFigur::TArt art, int von, int nach)
+{
+    const TFigur f{art, von, nach};
+    if (!figuren.contains(f))
+        figuren << f;
+}
+
+void TLektion::leeren()
+{
+    punkte.clear();
+    gezeichnet = 0;
+    punkteZeichnen = false;
+    vektorenEin = false;
+    vektoren.clear();
+    figuren.clear();
+    schritte.clear();
+    AuswahlTexteVergessen();
+    auswahlNr1 = 0;
+    auswahlNr2 = 0;
+    auswahlVollstaendig = false;
+}
+
+void TLektion::Neu()
+{
+    leeren();
+    merken(NeuSchritt());
+    if (!nachgespielt)
+        DateiNennen(QString());
+    emit neu();
+}
+
+void TLektion::PunktEintragen(const QString &x, const QString &y, const QString &z)
+{
+    TPunkt p{x, y, z, StrToInt(x), StrToInt(y), StrToInt(z)};
+    punkte << p;
+    punkteZeichnen = true;
+    vektorenEin = false;
+    merken(PunktSchritt(x, y, z));
+    emit punktEingetragen(Anzahl());
+}
+
+void TLektion::PunkteZeichnen()
+{
+    gezeichnet = Anzahl();
+    for (int k = 1; k <= gezeichnet; ++k)
+        figur(TFigur::Punkt, k, k);
+    punkteZeichnen = false;
+    vektorenEin = Anzahl() >= 2;
+    merken(ZeichnenSchritt());
+    emit punkteGezeichnet(gezeichnet);
+}
+
+bool TLektion::VektorDarstellen()
+{
+    const bool mitTexten = !auswahl2.isEmpty();
+    if (mitTexten) {
+        vektoren << TVektor{auswahlNr1, auswahlNr2, Komponenten(auswahlNr1, auswahlNr2)};
+        AuswahlTexteVergessen();
+    }
+    // The slot numbers outlive the texts, but only a whole pick names a vector.
+    if (auswahlVollstaendig) {
+        figur(TFigur::Pfeil, auswahlNr1, auswahlNr2);
+        merken(PaarSchritt(mitTexten ? TSchritt::Vektor : TSchritt::Pfeil, auswahlNr1, auswahlNr2));
+    }
+    emit vektorDargestellt(mitTexten, auswahlVollstaendig);
+    return mitTexten;
+}
+
+void TLektion::PunkteVerbinden()
+{
+    AuswahlTexteVergessen();
+    if (auswahlVollstaendig) {
+        figur(TFigur::Linie, auswahlNr1, auswahlNr2);
+        merken(PaarSchritt(TSchritt::Linie, auswahlNr1, auswahlNr2));
+    }
+    emit punkteVerbunden(auswahlVollstaendig);
+}
+
+void TLektion::VektorenAus()
+{
+    vektorenEin = false;
+}
+
+void TLektion::Ausfuehren(const TSchritt &s)
+{
+    switch (s.Art) {
+    case TSchritt::Punkt:
+        PunktEintragen(s.X, s.Y, s.Z);
+        break;
+    case TSchritt::PunkteZeichnen:
+        PunkteZeichnen();
+        break;
+    case TSchritt::Vektor:
+        AuswahlErster(s.Von);
+        AuswahlZweiter(s.Nach);
+        VektorDarstellen();
+        break;
+    case TSchritt::Linie:
+        AuswahlErster(s.Von);
+        AuswahlZweiter(s.Nach);
+        PunkteVerbinden();
+        break;
+    case TSchritt::Pfeil:
+        // Picked, the dialog closed with "Fertig / Schließen", and the arrow
+        // drawn from a new one: only the slot numbers remain.
+        AuswahlErster(s.Von);
+        AuswahlZweiter(s.Nach);
+        AuswahlTexteVergessen();
+        VektorDarstellen();
+        break;
+    case TSchritt::Neu:
+        Neu();
+        break;
+    }
+}
+
+void TLektion::DateiNennen(const QString &pfad)
+{
+    if (datei == pfad)
+        return;
+    datei = pfad;
+    emit dateiGeaendert();
+}
+
+void TLektion::nachspielen()
+{
+    const TStunde alles = basis + verlauf;
+    qsizetype anfang = alles.size();
+    while (anfang > 0 && alles[anfang - 1].Art != TSchritt::Neu)
+        --anfang;
+    nachgespielt = true;
+    Neu();
+    for (qsizetype i = anfang; i < alles.size(); ++i)
+        Ausfuehren(alles[i]);
+    nachgespielt = false;
+}
+
+void TLektion::Abspielen(const TStunde &stunde)
+{
+    basis = stunde;
+    verlauf.clear();
+    wiederholbar.clear();
+    nachspielen();
+    DateiNennen(QString());
+    emit verlaufGeaendert();
+}
+
+void TLektion::Zuruecksetzen()
+{
+    Abspielen({});
+}
+
+void TLektion::Rueckgaengig()
+{
+    if (verlauf.isEmpty())
+        return;
+    wiederholbar << verlauf.takeLast();
+    nachspielen();
+    emit verlaufGeaendert();
+}
+
+void TLektion::Wiederholen()
+{
+    if (wiederholbar.isEmpty())
+        return;
+    const TSchritt s = wiederholbar.takeLast();
+    nachgespielt = true;
+    Ausfuehren(s);
+    nachgespielt = false;
+    if (s.Art == TSchritt::Neu)
+        DateiNennen(QString());
+    verlauf << s;
+    emit verlaufGeaendert();
+}
+
+TLektion &Lektion()
+{
+    static TLektion lektion;
+    return lektion;
+}

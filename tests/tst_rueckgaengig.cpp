@@ -1,0 +1,220 @@
+// Undo and redo through their keys: after an undo the window is exactly the
+// lesson played back without the undone steps, pixel for pixel; redo brings
+// the steps back; what is told, what is offered when, what is saved.
+
+#include "mAnsage.h"
+#include "mPunkte.h"
+#include "modal.h"
+#include "programm.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+
+Q_DECLARE_METATYPE(TSchritt)
+
+namespace {
+
+TSchritt punkt(int x, int y, int z)
+{
+    return PunktSchritt(QString::number(x), QString::number(y), QString::number(z));
+}
+
+const TStunde kZwei = {punkt(1, 2, 3), punkt(4, 0, -2), ZeichnenSchritt()};
+
+// The steps as the user does them: plotting and "Neue Darstellung" through
+// their buttons, the rest through the commands the dialogs run.
+void tun(const TStunde &schritte)
+{
+    for (const TSchritt &s : schritte) {
+        if (s.Art == TSchritt::PunkteZeichnen)
+            QTest::mouseClick(Tessomat->BtPunkte, Qt::LeftButton);
+        else if (s.Art == TSchritt::Neu)
+            QTest::mouseClick(Tessomat->BtNeu, Qt::LeftButton);
+        else
+            Lektion().Ausfuehren(s);
+    }
+}
+
+// The lesson on screen after these steps: those after the last wipe.
+TStunde stundeNach(const TStunde &schritte)
+{
+    TStunde stunde;
+    for (const TSchritt &s : schritte) {
+        if (s.Art == TSchritt::Neu)
+            stunde.clear();
+        else
+            stunde << s;
+    }
+    return stunde;
+}
+
+void rueckgaengig()
+{
+    QTest::keyClick(Tessomat, Qt::Key_Z, Qt::ControlModifier);
+}
+
+QAction *aktion(const char *name)
+{
+    return Tessomat->findChild<QAction *>(QLatin1String(name));
+}
+
+} // namespace
+
+class TestRueckgaengig : public TProgrammTest
+{
+    Q_OBJECT
+
+private slots:
+    void undoIsTheLessonWithoutTheLastSteps_data();
+    void undoIsTheLessonWithoutTheLastSteps();
+    void toldInWords();
+    void offeredOnlyWhenPossible();
+    void savedIsWhatIsShown();
+    void focusStaysWhereItWas();
+
+private:
+    QTemporaryDir ordner;
+};
+
+void TestRueckgaengig::undoIsTheLessonWithoutTheLastSteps_data()
+{
+    QTest::addColumn<TStunde>("getan");
+    QTest::addColumn<int>("zurueck");
+
+    const TStunde figuren = kZwei
+        + TStunde{PaarSchritt(TSchritt::Vektor, 1, 2), PaarSchritt(TSchritt::Linie, 2, 1),
+                  PaarSchritt(TSchritt::Pfeil, 1, 2), punkt(-3, 5, 18)};
+    TStunde voll;
+    for (int k = 1; k <= MaxPunkte; ++k)
+        voll << punkt(k % 5 - 2, k - 7, k % 7 - 3);
+    voll << ZeichnenSchritt() << PaarSchritt(TSchritt::Vektor, 14, 1);
+
+    QTest::newRow("a new point") << figuren << 1;
+    QTest::newRow("the arrow alone") << figuren << 2;
+    QTest::newRow("vector and line") << figuren << 4;
+    QTest::newRow("down to plotting") << figuren << 5;
+    QTest::newRow("everything") << figuren << int(figuren.size());
+    QTest::newRow("vector after a full store") << voll << 1;
+    QTest::newRow("plotting a full store") << voll << 2;
+    QTest::newRow("the fourteenth point") << voll << 3;
+    QTest::newRow("a wipe brings the lesson back")
+        << (figuren + TStunde{NeuSchritt()}) << 1;
+    QTest::newRow("past a wipe")
+        << (figuren + TStunde{NeuSchritt(), punkt(0, 0, 0), punkt(1, 1, 1), ZeichnenSchritt()}) << 4;
+}
+
+void TestRueckgaengig::undoIsTheLessonWithoutTheLastSteps()
+{
+    QFETCH(TStunde, getan);
+    QFETCH(int, zurueck);
+    tun(getan);
+    for (int i = 0; i < zurueck; ++i)
+        rueckgaengig();
+    const TFensterzustand nachUndo = TFensterzustand::jetzt();
+    // Redo by both of its keys.
+    for (int i = 0; i < zurueck; ++i)
+        QTest::keyClick(window, i % 2 ? Qt::Key_Y : Qt::Key_Z,
+                        i % 2 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+    const TFensterzustand nachRedo = TFensterzustand::jetzt();
+
+    StundeAbspielen(stundeNach(getan.first(getan.size() - zurueck)));
+    vergleiche(nachUndo, TFensterzustand::jetzt());
+    if (QTest::currentTestFailed())
+        return;
+    StundeAbspielen(stundeNach(getan));
+    vergleiche(nachRedo, TFensterzustand::jetzt());
+}
+
+void TestRueckgaengig::toldInWords()
+{
+    tun(kZwei + TStunde{PaarSchritt(TSchritt::Vektor, 1, 2)});
+    rueckgaengig();
+    QCOMPARE(letzteAnsage(), QStringLiteral("Rückgängig: Vektor von Red nach Lime"));
+    rueckgaengig();
+    QCOMPARE(letzteAnsage(), QStringLiteral("Rückgängig: Punkte zeichnen"));
+    rueckgaengig();
+    QCOMPARE(letzteAnsage(), QStringLiteral("Rückgängig: Punkt Lime: x 4, y 0, z minus 2"));
+    rueckgaengig();
+    QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(letzteAnsage(), QStringLiteral("Wiederholt: Punkt Red: x 1, y 2, z 3"));
+    QTest::mouseClick(window->BtNeu, Qt::LeftButton);
+    rueckgaengig();
+    QCOMPARE(letzteAnsage(), QStringLiteral("Rückgängig: Neue Darstellung"));
+}
+
+// Disabled with nothing to undo or redo and while a dialog is open; in the
+// context menus of the picture and both lists; a new step drops the redo.
+void TestRueckgaengig::offeredOnlyWhenPossible()
+{
+    QAction *zurueck = aktion("AcRueckgaengig");
+    QAction *wieder = aktion("AcWiederholen");
+    QVERIFY(zurueck && wieder);
+    for (QWidget *w : {static_cast<QWidget *>(window->ImKoordinatensystem),
+                       static_cast<QWidget *>(window->LiBoPunkte),
+                       static_cast<QWidget *>(window->LiBoVektoren)}) {
+        QVERIFY(w->actions().contains(zurueck));
+        QVERIFY(w->actions().contains(wieder));
+    }
+    QCOMPARE(wieder->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+    QVERIFY(!zurueck->isEnabled());
+    QVERIFY(!wieder->isEnabled());
+
+    tun(kZwei);
+    QVERIFY(zurueck->isEnabled());
+    rueckgaengig();
+    QVERIFY(wieder->isEnabled());
+
+    bool imDialogAn = true;
+    QVERIFY(imDialog<TPunkte>(window->BtNP, [&](TPunkte *) {
+        imDialogAn = zurueck->isEnabled() || wieder->isEnabled();
+    }));
+    QVERIFY(!imDialogAn);
+    QVERIFY(zurueck->isEnabled() && wieder->isEnabled());
+
+    // A cancelled point dialog is no step; a committed point is.
+    tun({punkt(5, 5, 5)});
+    QVERIFY(!wieder->isEnabled());
+    const QStringList punkte = TFensterzustand::zeilen(window->LiBoPunkte);
+    QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(TFensterzustand::zeilen(window->LiBoPunkte), punkte);
+
+    // Opening a lesson starts a fresh history.
+    StundeAbspielen(kZwei);
+    QVERIFY(!zurueck->isEnabled());
+    QVERIFY(!wieder->isEnabled());
+}
+
+void TestRueckgaengig::savedIsWhatIsShown()
+{
+    const QString pfad = ordner.filePath(QStringLiteral("a.tessomat"));
+    tun(kZwei + TStunde{PaarSchritt(TSchritt::Linie, 1, 2)});
+    StundeSpeichern(pfad);
+    rueckgaengig();
+    // Undo keeps the file the lesson belongs to; saving writes what is shown.
+    QCOMPARE(StundenDatei(), pfad);
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QCOMPARE(datei.readAll(), StundeSchreiben(kZwei));
+    datei.close();
+
+    StundeOeffnen(pfad);
+    QVERIFY(!Lektion().KannRueckgaengig());
+    QCOMPARE(Protokoll(), kZwei);
+}
+
+// Undo plays the lesson back, which switches commands off on its way; a
+// command that is enabled afterwards keeps the focus.
+void TestRueckgaengig::focusStaysWhereItWas()
+{
+    tun(kZwei + TStunde{PaarSchritt(TSchritt::Vektor, 1, 2)});
+    window->BtVektoren->setFocus();
+    rueckgaengig();
+    QVERIFY(window->BtVektoren->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), window->BtVektoren);
+}
+
+QTEST_MAIN(TestRueckgaengig)
+#include "tst_rueckgaengig.moc"
