@@ -5,6 +5,8 @@
 #include "mAnsage.h"
 #include "mArbeitsblatt.h"
 #include "mArbeitsblattDialog.h"
+#include "mBefehle.h"
+#include "mLektion.h"
 #include "mTessomat.h"
 #include "mVektoren.h"
 #include "modal.h"
@@ -434,11 +436,9 @@ void TestArbeitsblatt::loesungAlsStunde()
 
 void TestArbeitsblatt::dialogPerTastatur()
 {
-    KoordX = {};
-    KoordY = {};
-    KoordZ = {};
-    AuswahlVergessen();
+    Lektion().Zuruecksetzen();
     TTessomat fenster;
+    BefehleEinrichten(&fenster);
     fenster.show();
     QVERIFY(QTest::qWaitForWindowActive(&fenster));
 
@@ -502,8 +502,8 @@ void TestArbeitsblatt::dialogPerTastatur()
     const TArbeitsblatt blatt = ArbeitsblattWaehlen(o);
     QCOMPARE(fenster.LiBoPunkte->count(), 3);
     QCOMPARE(fenster.LiBoVektoren->count(), 2);
-    QCOMPARE(KoordX[1], blatt.Aufgaben[0].Punkte[0].X);
-    QCOMPARE(KoordZ[3], blatt.Aufgaben[0].Punkte[2].Z);
+    QCOMPARE(Lektion().Punkte()[0].X, blatt.Aufgaben[0].Punkte[0].X);
+    QCOMPARE(Lektion().Punkte()[2].Z, blatt.Aufgaben[0].Punkte[2].Z);
     QCOMPARE(letzteAnsage(), QStringLiteral("Lösung zu Blatt Nr. %1 in Tessomat geöffnet.").arg(nummer));
     QVERIFY(fehler.isEmpty());
 

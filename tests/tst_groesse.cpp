@@ -2,6 +2,7 @@
 // by keys, refused where the window would not fit the screen.
 
 #include "mAnsage.h"
+#include "mBefehle.h"
 #include "mGroesse.h"
 #include "mTessomat.h"
 
@@ -74,6 +75,7 @@ void TestGroesse::init()
 {
     schreibeEinstellungen(QByteArray());
     window = new TTessomat;
+    BefehleEinrichten(window);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
 }

@@ -24,15 +24,6 @@ constexpr int kMin = std::numeric_limits<int>::min();
 // Five points whose screen images lie well apart inside the picture.
 const QList<Punkt> kFuenfPunkte = {{1, 2, 3}, {4, 0, -2}, {0, 0, 0}, {-2, 3, 1}, {-4, 0, 0}};
 
-QString punktzeile(int k, const Punkt &p)
-{
-    return QStringLiteral("%1 (%2|%3|%4)")
-        .arg(QLatin1String(Farbtabelle[k].Name))
-        .arg(p[0])
-        .arg(p[1])
-        .arg(p[2]);
-}
-
 // Stands in for entering and plotting: the store and the list as the point
 // commit leaves them, and the vector command available.
 void punkteEintragen(const QList<Punkt> &punkte, bool mitEndzeile = false)
