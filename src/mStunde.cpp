@@ -103,11 +103,8 @@ namespace {
 TStunde StundeLaden(const QString &pfad)
 {
     // One byte more than allowed is enough to tell a file that is too large.
-    const auto inhalt = DateiLesen(pfad, MaxStundenGroesse + 1);
-    if (const auto *grund = std::get_if<QString>(&inhalt))
-        nichtZuOeffnen(pfad, 0, *grund);
     try {
-        return StundeLesen(std::get<QByteArray>(inhalt));
+        return StundeLesen(DateiLesen(pfad, MaxStundenGroesse + 1));
     } catch (const EDateifehler &fehler) {
         nichtZuOeffnen(pfad, fehler.Zeile(), fehler.Text());
     }

@@ -1,5 +1,7 @@
 #include "dateilesen.h"
 
+#include "sysutils.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,24 +38,24 @@ public:
 
 } // namespace
 
-std::variant<QByteArray, QString> DateiLesen(const QString &pfad, qint64 hoechstens)
+QByteArray DateiLesen(const QString &pfad, qint64 hoechstens)
 {
     const QByteArray name = QFile::encodeName(pfad);
     struct stat info = {};
     if (::stat(name.constData(), &info) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? QStringLiteral("Die Datei gibt es nicht")
-                                                   : kNichtLesbar;
+        throw EDateifehler(errno == ENOENT || errno == ENOTDIR ? QStringLiteral("Die Datei gibt es nicht")
+                                                               : kNichtLesbar);
     if (!S_ISREG(info.st_mode))
-        return nichtGewoehnlich(pfad, info.st_mode);
+        throw EDateifehler(nichtGewoehnlich(pfad, info.st_mode));
 
     // Without O_NONBLOCK, opening a named pipe waits for someone to write.
     const TDeskriptor datei(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (datei.fd < 0)
-        return kNichtLesbar;
+        throw EDateifehler(kNichtLesbar);
     if (::fstat(datei.fd, &info) != 0)
-        return kNichtLesbar;
+        throw EDateifehler(kNichtLesbar);
     if (!S_ISREG(info.st_mode))
-        return nichtGewoehnlich(pfad, info.st_mode);
+        throw EDateifehler(nichtGewoehnlich(pfad, info.st_mode));
 
     QByteArray bytes;
     bytes.reserve(qsizetype(std::min<qint64>(hoechstens, qint64(info.st_size) + 1)));
@@ -68,7 +70,7 @@ std::variant<QByteArray, QString> DateiLesen(const QString &pfad, qint64 hoechst
             continue;
         }
         if (gelesen < 0)
-            return kNichtLesbar;
+            throw EDateifehler(kNichtLesbar);
         bytes.resize(alt + gelesen);
         if (gelesen == 0)
             break;

@@ -3,13 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
-#include <variant>
-
 // Reads at most `hoechstens` bytes of the file at `pfad`, and only of a
 // regular file: a named pipe, a socket, a device or a folder is refused
 // before it is opened, since reading one may wait for ever or never end.
 // Should the path turn into one of them between that look and the opening,
 // opening still does not wait, and it is refused all the same.
 //
-// Gives the bytes, or why there are none, in German.
-std::variant<QByteArray, QString> DateiLesen(const QString &pfad, qint64 hoechstens);
+// Gives the bytes; where there are none, EDateifehler tells why, in German.
+QByteArray DateiLesen(const QString &pfad, qint64 hoechstens);
