@@ -75,6 +75,8 @@ void BM_zeichnen(benchmark::State &state)
         canvas.Pen.Color = clWhite;
         canvas.Brush.Color = clWhite;
         canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
+        // The blank fill goes onto the bitmap now, outside the time taken.
+        benchmark::DoNotOptimize(canvas.image().constBits());
         state.ResumeTiming();
         window->zeichnen();
         benchmark::DoNotOptimize(window->ImKoordinatensystem->Canvas().image().constBits());
