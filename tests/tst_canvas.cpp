@@ -21,6 +21,28 @@ int countPixels(TCanvas &canvas, TColor colour)
     return n;
 }
 
+// What a view shows: the canvas painted onto a black device larger than the
+// picture, at an offset, at the canvas's pixel ratio. The picture's part must
+// be the bitmap, and nothing may be painted beside it.
+QImage shown(TCanvas &canvas)
+{
+    const QImage &bitmap = canvas.image();
+    const qreal ratio = bitmap.devicePixelRatio();
+    const QRect picture(QPoint(7, 5), QSize(canvas.Width(), canvas.Height()));
+    QImage device(QSize(canvas.Width() + 20, canvas.Height() + 20) * ratio, QImage::Format_RGB32);
+    device.setDevicePixelRatio(ratio);
+    device.fill(Qt::black);
+    QPainter painter(&device);
+    painter.translate(picture.topLeft());
+    canvas.paint(painter);
+    painter.end();
+    const QImage shownPart = device.copy(QRect(picture.topLeft() * ratio, bitmap.size()));
+    QPainter(&device).fillRect(picture, Qt::black);
+    QImage black = device;
+    black.fill(Qt::black);
+    return device == black ? shownPart : QImage();
+}
+
 // A few shapes by letter: a slanted line, its copy in another colour, width
 // and direction, a row drawn as a fill, a dot, an arrowhead, and a line in a
 // system colour that may be translucent.
@@ -225,6 +247,7 @@ void TestCanvas::farAwayShapesAreClipped()
     canvas.MoveTo(x, y);
     canvas.LineTo(x + 100, y + 100);
     QCOMPARE(countPixels(canvas, clWhite), 900);
+    QCOMPARE(shown(canvas), canvas.image());
 }
 
 void TestCanvas::lineFromFarAwayCrossesImage()
@@ -260,6 +283,13 @@ void TestCanvas::changedHandlerOncePerBatch()
     (void)canvas.image();
     canvas.LineTo(0, 0);
     QCOMPARE(calls, 2);
+    // A view that painted the picture hears of the next batch too.
+    QImage screen(10, 10, QImage::Format_RGB32);
+    QPainter painter(&screen);
+    canvas.paint(painter);
+    canvas.LineTo(5, 5);
+    canvas.LineTo(0, 9);
+    QCOMPARE(calls, 3);
 }
 
 void TestCanvas::shapeDrawnAgainMovesToTheTop_data()
@@ -298,6 +328,7 @@ void TestCanvas::shapeDrawnAgainMovesToTheTop()
     QCOMPARE(keptShapes(canvas), kept);
     QCOMPARE(keptShapes(eachInTurn), kept);
     QCOMPARE(canvas.image(), eachInTurn.image());
+    QCOMPARE(shown(canvas), canvas.image());
     QApplication::setPalette(QPalette());
 }
 
@@ -381,6 +412,7 @@ void TestCanvas::straightStrokesAtRatioTwoCoverTheSamePixels()
             if (!isCorner(x / 2, y / 2))
                 differing += pixel(two, x, y) != pixel(one, x / 2, y / 2);
     QCOMPARE(differing, 0);
+    QCOMPARE(shown(two), two.image());
 }
 
 QTEST_MAIN(TestCanvas)

@@ -180,19 +180,31 @@ std::size_t shapeHash(const TShape &s, quint8 stroke)
 
 } // namespace
 
-TCanvas::TCanvas(QSize size, qreal devicePixelRatio)
-    : size(size), bitmap(size * devicePixelRatio, QImage::Format_RGB32)
-{
-    bitmap.setDevicePixelRatio(devicePixelRatio);
-    bitmap.fill(Qt::white);
-}
+TCanvas::TCanvas(QSize size, qreal devicePixelRatio) : size(size), ratio(devicePixelRatio) {}
 
 TCanvas::~TCanvas() = default;
 
 const QImage &TCanvas::image()
 {
+    if (bitmap.isNull()) {
+        // Made at the first read: a picture that is only shown never needs it.
+        bitmap = QImage(size * ratio, QImage::Format_RGB32);
+        bitmap.setDevicePixelRatio(ratio);
+        bitmap.fill(Qt::white);
+    }
     paintPending();
+    gelesen = true;
     return bitmap;
+}
+
+void TCanvas::paint(QPainter &painter)
+{
+    painter.save();
+    painter.setClipRect(QRect(0, 0, Width(), Height()), Qt::IntersectClip);
+    painter.fillRect(QRect(0, 0, Width(), Height()), Qt::white);
+    paintShapes(painter, kept.cbegin());
+    painter.restore();
+    gelesen = true;
 }
 
 std::vector<TShape> TCanvas::shapes() const
@@ -208,7 +220,7 @@ double TCanvas::straightStrokeShift() const
 {
     if (Pen.Style == psClear || std::max(1, Pen.Width) % 2 == 0)
         return 0.0;
-    return 0.5 - 0.5 / bitmap.devicePixelRatio();
+    return 0.5 - 0.5 / ratio;
 }
 
 void TCanvas::MoveTo(qint64 x, qint64 y)
@@ -287,8 +299,11 @@ void TCanvas::Polygon(std::initializer_list<TPoint> points)
 void TCanvas::record(TShape::Kind kind, Stroke stroke, double shift, const QLineF &line,
                      const QRectF &box, const QPolygonF &points)
 {
-    if (firstPending == kept.end() && changed)
-        changed();
+    if (gelesen) {
+        gelesen = false;
+        if (changed)
+            changed();
+    }
     Kept shape{TShape{kind, Pen, Brush.Color, line, box, points}, stroke, shift};
     if (!opaque(shape.shape)) {
         const auto added = kept.insert(kept.end(), std::move(shape));
@@ -331,6 +346,12 @@ void TCanvas::paintPending()
     if (firstPending == kept.end())
         return;
     QPainter p(&bitmap);
+    paintShapes(p, firstPending);
+    firstPending = kept.end();
+}
+
+void TCanvas::paintShapes(QPainter &p, KeptList::const_iterator from) const
+{
     p.setRenderHint(QPainter::Antialiasing, false);
     TPen appliedPen{0xFFFFFFFFu, -1, psClear};
     TColor appliedBrush = 0xFFFFFFFFu;
@@ -352,7 +373,7 @@ void TCanvas::paintPending()
             brushApplied = true;
         }
     };
-    for (auto it = firstPending; it != kept.end(); ++it) {
+    for (auto it = from; it != kept.cend(); ++it) {
         const TShape &s = it->shape;
         const QLineF &l = s.line;
         switch (it->stroke) {
@@ -386,7 +407,6 @@ void TCanvas::paintPending()
             break;
         }
     }
-    firstPending = kept.end();
 }
 
 void TCanvas::paintVectors(QPainter &p) const

@@ -65,10 +65,12 @@ struct TShape
 //
 // The canvas keeps the shapes it drew and puts them onto the bitmap when the
 // bitmap is read, all with one QPainter, so a routine that draws thousands of
-// strokes pays for it once. A shape drawn again exactly as before, in opaque
-// colours, covers its earlier copy completely: that copy moves to the top
-// instead of being kept twice, so a picture drawn over and over keeps and
-// paints only its distinct shapes, and every pixel is as if all were drawn.
+// strokes pays for it once. A view paints the same shapes onto the screen
+// instead; a picture that is only shown never makes the bitmap. A shape drawn
+// again exactly as before, in opaque colours, covers its earlier copy
+// completely: that copy moves to the top instead of being kept twice, so a
+// picture drawn over and over keeps and paints only its distinct shapes, and
+// every pixel is as if all were drawn.
 class TCanvas
 {
 public:
@@ -96,6 +98,10 @@ public:
     // The bitmap with everything drawn so far.
     const QImage &image();
 
+    // Paints the same pixels as image() holds onto the painter's device at
+    // (0, 0), at the device's own pixel ratio, without making the bitmap.
+    void paint(QPainter &painter);
+
     // Every shape drawn since the bitmap was last wholly covered, oldest first,
     // a shape drawn again counted where it was drawn last.
     std::vector<TShape> shapes() const;
@@ -105,8 +111,9 @@ public:
     // outside the bitmap are left out and lines are cut at its edge.
     void paintVectors(QPainter &painter) const;
 
-    // Called once whenever drawing starts after the bitmap was last read,
-    // so that a view can schedule one repaint for a whole batch of strokes.
+    // Called once whenever drawing starts after the picture was last read or
+    // painted, so that a view can schedule one repaint for a whole batch of
+    // strokes.
     void setChangedHandler(std::function<void()> handler) { changed = std::move(handler); }
 
 private:
@@ -131,10 +138,13 @@ private:
     void record(TShape::Kind kind, Stroke stroke, double shift, const QLineF &line,
                 const QRectF &box = {}, const QPolygonF &points = {});
     void paintPending();
+    void paintShapes(QPainter &painter, KeptList::const_iterator from) const;
     void forget();
 
     QSize size;
+    qreal ratio;
     QImage bitmap;
+    bool gelesen = true;
     TPoint penPos;
     std::function<void()> changed;
     KeptList kept;

@@ -95,7 +95,7 @@ void TImage::paintEvent(QPaintEvent *event)
     if (!canvas)
         p.fillRect(event->rect(), palette().window());
     else
-        p.drawImage(QPoint(0, 0), canvas->image());
+        canvas->paint(p);
     if (hasFocus()) {
         // A thin frame along the edge, in the highlight colour, not filled.
         p.setPen(QPen(palette().color(QPalette::Highlight), 2));

@@ -7,9 +7,11 @@
 
 #include <memory>
 
-// A widget that shows a bitmap unscaled. The bitmap comes into being, white,
+// A widget that shows a canvas unscaled. The canvas comes into being, white,
 // at the first use of Canvas(), with the widget's size at that moment and the
-// screen's pixel ratio, and keeps that size for the rest of the run.
+// screen's pixel ratio, and keeps that size for the rest of the run. The
+// widget paints the canvas's shapes straight onto the screen; the canvas's
+// bitmap is only made for whoever reads it.
 //
 // A keyboard user steps through the figures of the picture, one at a time:
 // Up and Down to the previous and the next, Home and End to the first and
