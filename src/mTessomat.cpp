@@ -56,12 +56,11 @@ constexpr QPoint kFensterPosition(158, 187);
 constexpr QSize kFensterGroesse(1021, 704); // client area of the 1029 x 738 frame
 constexpr int kBildBreite = 737;
 
-QPushButton *knopf(QWidget *parent, const QString &text, QRect geometrie, int schrifthoehe)
+QPushButton *knopf(QWidget *parent, const QString &text, QRect geometrie)
 {
     auto *button = new QPushButton(text, parent);
     button->setGeometry(geometrie);
     button->setAutoDefault(false);
-    setFontHeight(button, schrifthoehe);
     return button;
 }
 
@@ -69,7 +68,6 @@ QListWidget *liste(QWidget *parent, QRect geometrie)
 {
     auto *list = new QListWidget(parent);
     list->setGeometry(geometrie);
-    setFontHeight(list, -13);
     // Measuring every line of a lesson with tens of thousands of vectors
     // would hold the window for a while; a thousand at a time, it paints
     // between them. A shorter list is laid out at once, as ever.
@@ -99,9 +97,9 @@ TTessomat::TTessomat(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Tessomat"));
     move(kFensterPosition);
     resize(kFensterGroesse);
-    setFontHeight(this, -20);
     erzeugeKomponenten();
     FormCreate();
+    schriftenSetzen();
 }
 
 TTessomat::~TTessomat()
@@ -113,19 +111,19 @@ TTessomat::~TTessomat()
 void TTessomat::erzeugeKomponenten()
 {
     ImKoordinatensystem = new TImage(this);
-    BtHilfe = knopf(this, QStringLiteral("Anleitung für das Programm / Hilfe"), {744, 8, 273, 49}, -13);
+    BtHilfe = knopf(this, QStringLiteral("Anleitung für das Programm / Hilfe"), {744, 8, 273, 49});
     LiBoPunkte = liste(this, {744, 64, 273, 209});
-    BtPunkte = knopf(this, QStringLiteral("Punkte zeichnen"), {744, 280, 129, 49}, -11);
-    BtNP = knopf(this, QStringLiteral("Neuer Punkt"), {888, 280, 129, 49}, -11);
+    BtPunkte = knopf(this, QStringLiteral("Punkte zeichnen"), {744, 280, 129, 49});
+    BtNP = knopf(this, QStringLiteral("Neuer Punkt"), {888, 280, 129, 49});
     Panel1 = balken(this, {740, 336, 281, 9});
     BtVektoren = knopf(this, QStringLiteral("Punkte verbinden; Vektoren berechnen/darstellen"),
-                       {744, 352, 273, 49}, -11);
+                       {744, 352, 273, 49});
     LiBoVektoren = liste(this, {744, 408, 273, 217});
     Panel2 = balken(this, {740, 632, 281, 9});
     alsSchmuck(Panel1);
     alsSchmuck(Panel2);
-    BtNeu = knopf(this, QStringLiteral("Neue Darstellung"), {744, 648, 129, 49}, -11);
-    BtEnde = knopf(this, QStringLiteral("Beenden"), {888, 648, 129, 49}, -11);
+    BtNeu = knopf(this, QStringLiteral("Neue Darstellung"), {744, 648, 129, 49});
+    BtEnde = knopf(this, QStringLiteral("Beenden"), {888, 648, 129, 49});
     Timer1 = new QTimer(this);
     Timer1->setInterval(1);
 
@@ -158,6 +156,18 @@ void TTessomat::erzeugeKomponenten()
     verbinde(BtEnde, &TTessomat::BtEndeClick);
     connect(Timer1, &QTimer::timeout, this,
             [this] { Application::guarded([this] { Timer1Timer(); }); });
+}
+
+// The designed character heights, set last: the fonts may still be in the
+// making on their thread (FontSetup) while the widgets above are made.
+void TTessomat::schriftenSetzen()
+{
+    setFontHeight(this, -20);
+    setFontHeight(BtHilfe, -13);
+    setFontHeight(LiBoPunkte, -13);
+    setFontHeight(LiBoVektoren, -13);
+    for (QWidget *knopf : {BtPunkte, BtNP, BtVektoren, BtNeu, BtEnde})
+        setFontHeight(knopf, -11);
 }
 
 void TTessomat::FormCreate()

@@ -84,6 +84,7 @@ signals:
 
 private:
     void erzeugeKomponenten();
+    void schriftenSetzen();
     void lektionVerfolgen();
     // What the window does when the lesson changed.
     void neuGezeigt();

@@ -20,17 +20,19 @@ int main(int argc, char *argv[])
         beginFontSetup();
     }
     QApplication app(argc, argv);
+    const FontSetup schriften;
     Application::Initialize();
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSOMAT_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tessomat.Tessomat"));
-    finishFontSetup();
     QString datei;
     if (const std::optional<int> ende = Befehlszeile(datei))
         return *ende;
     TTessomat window;
-    BefehleEinrichten(&window);
     window.show();
+    // The commands draw nothing, so they come after the window is on its way;
+    // no key or click is handled before the event loop runs.
+    BefehleEinrichten(&window);
     // Opened once the window stands, so that a refusal shows in front of it.
     if (!datei.isEmpty())
         QTimer::singleShot(0, &window,

@@ -1,5 +1,10 @@
 #include "fontsetup.h"
 
+#include "application.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
 #include <fontconfig/fontconfig.h>
 
 #include <atomic>
@@ -7,26 +12,69 @@
 
 namespace {
 
+// Loads the configuration as FcInit() does, without the pass FcInit() adds
+// over every configuration file the system offers but does not use, which
+// only serves listings of those files and costs a third of the time. Where
+// anything is amiss, FcInit() itself decides, fallbacks and all.
+void konfigurationLesen()
+{
+    FcConfig *config = FcConfigCreate();
+    bool geladen = config && FcConfigParseAndLoad(config, nullptr, FcTrue);
+    if (geladen) {
+        FcStrList *caches = FcConfigGetCacheDirs(config);
+        geladen = caches && FcStrListNext(caches) != nullptr;
+        if (caches)
+            FcStrListDone(caches);
+    }
+    geladen = geladen && FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+    if (config)
+        FcConfigDestroy(config); // the current configuration holds its own reference
+    if (!geladen)
+        FcInit();
+}
+
 // Whoever comes first reads the configuration: the thread or, on a machine
 // too busy to have started it yet, the main thread itself, which then waits
 // for nothing.
 std::atomic_flag begonnen;
-std::atomic_flag fertig;
+std::atomic_flag gelesen;
 
 void lesen()
 {
     if (begonnen.test_and_set())
         return;
-    FcInit();
-    fertig.test_and_set();
-    fertig.notify_all();
+    konfigurationLesen();
+    gelesen.test_and_set();
+    gelesen.notify_all();
 }
 
-// The thread is joined as the program ends, when it has long finished.
+enum Auftrag : int { Warten, Weiter, Aufhoeren };
+std::atomic<int> auftrag{Warten};
+
+void ablauf()
+{
+    lesen();
+    auftrag.wait(Warten);
+    if (auftrag == Weiter) {
+        QFontDatabase::families();
+        Application::DesignFamily();
+    }
+}
+
+void auftragGeben(Auftrag neu)
+{
+    int erwartet = Warten;
+    if (auftrag.compare_exchange_strong(erwartet, neu))
+        auftrag.notify_all();
+}
+
+// Joined as the program ends; a thread still waiting for the QApplication is
+// told to stop.
 struct TLeser {
     std::thread thread;
     ~TLeser()
     {
+        auftragGeben(Aufhoeren);
         if (thread.joinable())
             thread.join();
     }
@@ -37,13 +85,21 @@ struct TLeser {
 void beginFontSetup()
 {
     if (!leser.thread.joinable())
-        leser.thread = std::thread(lesen);
+        leser.thread = std::thread(ablauf);
 }
 
-void finishFontSetup()
+FontSetup::FontSetup()
 {
     if (!leser.thread.joinable())
         return;
     lesen();
-    fertig.wait(false);
+    gelesen.wait(false);
+    auftragGeben(Weiter);
+}
+
+FontSetup::~FontSetup()
+{
+    auftragGeben(Aufhoeren);
+    if (leser.thread.joinable())
+        leser.thread.join();
 }

@@ -1,14 +1,25 @@
 #pragma once
 
-// Reading the system's font configuration (fontconfig parses its XML files
-// and maps the font caches) is the longest single step before the first frame,
-// and it needs nothing from Qt. Begun on a thread of its own as the program
-// starts, it runs while Qt loads its platform plugin and connects to the
-// display; the first lookup of a font then finds it done.
+// The fonts are the longest step before the first frame: fontconfig parses
+// its XML files and maps its caches, then Qt lists every installed face and
+// the program registers its own. The first part needs nothing from Qt, the
+// rest needs only the QApplication, and none of it needs the window. So a
+// thread of its own does it all while Qt loads its platform plugin and the
+// window's widgets are made; the first lookup of a font then finds it done.
 
-// Starts the set-up; call once, before the QApplication exists.
+// Starts reading fontconfig's configuration; call once, before the
+// QApplication exists.
 void beginFontSetup();
 
-// Waits until the set-up has finished; call before the first font is looked
-// up. Does nothing when the set-up was not begun or is done.
-void finishFontSetup();
+// Lives from just after the QApplication is made to before it goes. Made, it
+// waits until fontconfig's configuration is read, so that Qt never reads it a
+// second time, and lets the thread go on with Qt's font database; gone, it
+// waits for the thread. Does nothing when the set-up was not begun.
+class FontSetup
+{
+public:
+    FontSetup();
+    ~FontSetup();
+    FontSetup(const FontSetup &) = delete;
+    FontSetup &operator=(const FontSetup &) = delete;
+};
