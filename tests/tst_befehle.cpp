@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "mStunde.h"
 #include "programm.h"
+#include "sockel.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -28,7 +29,6 @@
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -306,13 +306,8 @@ void TestBefehle::droppedSpecialFileRefused()
     } else if (art == QLatin1String("link")) {
         QVERIFY(QFile::link(pipe, pfad));
     } else {
-        sockel = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un adresse{};
-        adresse.sun_family = AF_UNIX;
-        const QByteArray name = QFile::encodeName(pfad);
-        QVERIFY(size_t(name.size()) < sizeof adresse.sun_path);
-        std::copy(name.begin(), name.end(), adresse.sun_path);
-        QCOMPARE(::bind(sockel, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse), 0);
+        sockel = sockelAnlegen(pfad);
+        QVERIFY(sockel >= 0);
     }
     const QString titel = window->windowTitle();
     const QStringList vektoren = {window->LiBoVektoren->item(0)->text()};

@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "mStunde.h"
 #include "mStundendatei.h"
+#include "sockel.h"
 
 #include <QPainter>
 #include <QProcess>
@@ -16,7 +17,6 @@
 
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -205,13 +205,8 @@ void TestBefehlszeile::specialFilesRefusedWithoutWaiting()
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         QVERIFY(QFile::link(pipe, pfad));
     } else if (art == QLatin1String("socket")) {
-        sockel = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un adresse{};
-        adresse.sun_family = AF_UNIX;
-        const QByteArray name = QFile::encodeName(pfad);
-        QVERIFY(size_t(name.size()) < sizeof adresse.sun_path);
-        std::copy(name.begin(), name.end(), adresse.sun_path);
-        QCOMPARE(::bind(sockel, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse), 0);
+        sockel = sockelAnlegen(pfad);
+        QVERIFY(sockel >= 0);
         QCOMPARE(::listen(sockel, 1), 0);
     } else if (art == QLatin1String("ordner")) {
         pfad = hier.path();

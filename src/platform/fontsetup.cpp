@@ -68,16 +68,16 @@ void auftragGeben(Auftrag neu)
         auftrag.notify_all();
 }
 
-// Joined as the program ends; a thread still waiting for the QApplication is
-// told to stop.
+// A thread still waiting for the QApplication is told to stop.
 struct TLeser {
     std::thread thread;
-    ~TLeser()
+    void beenden()
     {
         auftragGeben(Aufhoeren);
         if (thread.joinable())
             thread.join();
     }
+    ~TLeser() { beenden(); } // as the program ends
 } leser;
 
 } // namespace
@@ -99,7 +99,5 @@ FontSetup::FontSetup()
 
 FontSetup::~FontSetup()
 {
-    auftragGeben(Aufhoeren);
-    if (leser.thread.joinable())
-        leser.thread.join();
+    leser.beenden();
 }
