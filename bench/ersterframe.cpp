@@ -2,7 +2,10 @@
  * Starts PROGRAM on $DISPLAY and measures, from the fork, when the first
  * drawing lands in its top-level window whose name ends in TITLE (the X
  * server's damage report), then its peak resident memory once it has settled
- * for 300 ms. Ends the program and prints:  first_paint_ms peak_kib
+ * for 300 ms. Ends the program and prints:  first_paint_ms peak_kib frame_ms
+ * The first drawing comes with the map itself, before the program has drawn
+ * anything; frame_ms is the next one, the program's first frame: its widgets,
+ * texts and picture (-1 when none comes within 400 ms of the first).
  * Exit 1 when no painted window appears within 10 s. */
 
 #include <X11/Xlib.h>
@@ -98,8 +101,9 @@ int main(int argc, char **argv)
         _exit(127);
     }
     Window window = 0;
-    double paint = -1;
-    while (paint < 0 && now_ms() - start < 10000) {
+    Damage damage = 0;
+    double paint = -1, frame = -1;
+    while (frame < 0 && now_ms() - start < (paint < 0 ? 10000 : paint + 400)) {
         if (!XPending(d)) {
             fd_set fds;
             FD_ZERO(&fds);
@@ -117,10 +121,15 @@ int main(int argc, char **argv)
         XNextEvent(d, &e);
         if (e.type == MapNotify && !window && named(d, e.xmap.window, title)) {
             window = e.xmap.window;
-            XDamageCreate(d, window, XDamageReportNonEmpty);
+            damage = XDamageCreate(d, window, XDamageReportNonEmpty);
             XSync(d, False);
         } else if (e.type == damage_event + XDamageNotify && window) {
-            paint = now_ms() - start;
+            // Emptied, the damage is reported again at the next drawing.
+            XDamageSubtract(d, damage, None, None);
+            if (paint < 0)
+                paint = now_ms() - start;
+            else
+                frame = now_ms() - start;
         }
     }
     long kib = -1;
@@ -136,6 +145,6 @@ int main(int argc, char **argv)
             waitpid(pid, &status, 0);
         }
     }
-    printf("%.1f %ld\n", paint, kib);
+    printf("%.1f %ld %.1f\n", paint, kib, frame);
     return paint < 0;
 }
