@@ -144,7 +144,7 @@ void BM_zeichnePfeil(benchmark::State &state)
         TCanvas &canvas = image->Canvas();
         canvas.Pen.Width = 2;
         canvas.Pen.Color = clFuchsia;
-        zeichnePfeil(image, start, end);
+        zeichnePfeil(canvas, start, end);
         benchmark::DoNotOptimize(image->Canvas().image().constBits());
     }
 }

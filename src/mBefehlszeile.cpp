@@ -1,9 +1,9 @@
 #include "mBefehlszeile.h"
 
 #include "mArbeitsblatt.h"
+#include "mBild.h"
 #include "mBildausgabe.h"
 #include "mGroesse.h"
-#include "mTessomat.h"
 #include "mStunde.h"
 
 #include <QCommandLineParser>
@@ -24,8 +24,9 @@ const QString kGroesse = QStringLiteral("groesse");
 
 int exportieren(const QString &bild, const QString &stunde, void (*schreiben)(const QString &))
 {
-    // The window is made but never shown: the lesson plays on it as on screen.
-    TTessomat fenster;
+    // The lesson plays on the picture as on screen, with no window.
+    Bild().Anfangen();
+    Bild().zeichnen();
     try {
         StundeOeffnen(stunde);
         schreiben(bild);

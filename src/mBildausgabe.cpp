@@ -2,16 +2,16 @@
 
 #include "mAnsage.h"
 #include "mAusgabemodul.h"
+#include "mBild.h"
 #include "mLektion.h"
-#include "mTessomat.h"
 #include "platform/sysutils.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -24,7 +24,7 @@ namespace {
 
 TCanvas &leinwand()
 {
-    return Tessomat->ImKoordinatensystem->Canvas();
+    return Bild().Canvas();
 }
 
 // The picture's share of a worksheet page at most, so that the lists have room.
@@ -138,7 +138,7 @@ void ArbeitsblattZeichnen(QPainter &p, QPagedPaintDevice &seiten)
         std::min(breite * canvas.Height() / canvas.Width(), hoehe * kBildAnteil);
     BildZeichnen(p, QRectF(0, 0, breite, bildHoehe));
 
-    QFont schrift = QApplication::font();
+    QFont schrift = QGuiApplication::font();
     schrift.setPointSizeF(10);
     p.setFont(schrift);
     p.setPen(Qt::black);

@@ -17,35 +17,7 @@
 
 #include <algorithm>
 
-std::int32_t UrsprungX = 0;
-std::int32_t UrsprungY = 0;
-
-const std::array<TFarbeintrag, MaxPunkte + 1> Farbtabelle = {{
-    {Farbnamen[0], clBlack},
-    {Farbnamen[1], clRed},
-    {Farbnamen[2], clLime},
-    {Farbnamen[3], clYellow},
-    {Farbnamen[4], clBlue},
-    {Farbnamen[5], clFuchsia},
-    {Farbnamen[6], clAqua},
-    {Farbnamen[7], clMaroon},
-    {Farbnamen[8], clGreen},
-    {Farbnamen[9], clOlive},
-    {Farbnamen[10], clNavy},
-    {Farbnamen[11], clPurple},
-    {Farbnamen[12], clTeal},
-    {Farbnamen[13], clGray},
-    {Farbnamen[14], clSilver},
-}};
-
 TTessomat *Tessomat = nullptr;
-
-TPoint Bildpunkt(int k)
-{
-    const TPunkt &p = Lektion().Punkte()[k - 1];
-    const qint64 x = p.X, y = p.Y, z = p.Z;
-    return Point(UrsprungX - 10 * x + 20 * y, UrsprungY + 10 * x - 20 * z);
-}
 
 // ---- Main window --------------------------------------------------------------
 
@@ -54,7 +26,6 @@ namespace {
 // The window as designed, before it is maximized; restoring gives it back.
 constexpr QPoint kFensterPosition(158, 187);
 constexpr QSize kFensterGroesse(1021, 704); // client area of the 1029 x 738 frame
-constexpr int kBildBreite = 737;
 
 QPushButton *knopf(QWidget *parent, const QString &text, QRect geometrie)
 {
@@ -89,7 +60,7 @@ QFrame *balken(QWidget *parent, QRect geometrie)
 
 } // namespace
 
-TTessomat::TTessomat(QWidget *parent) : QWidget(parent)
+TTessomat::TTessomat(QWidget *parent, TAnfang anfang) : QWidget(parent), anfang(anfang)
 {
     Tessomat = this;
     alsFenster(this);
@@ -100,6 +71,8 @@ TTessomat::TTessomat(QWidget *parent) : QWidget(parent)
     erzeugeKomponenten();
     FormCreate();
     schriftenSetzen();
+    if (anfang == TAnfang::Lektion)
+        lektionZeigen();
 }
 
 TTessomat::~TTessomat()
@@ -172,13 +145,22 @@ void TTessomat::schriftenSetzen()
 
 void TTessomat::FormCreate()
 {
-    // A new window shows an empty lesson with nothing to undo.
-    Lektion().Zuruecksetzen();
+    if (anfang == TAnfang::LeereLektion)
+        Lektion().Zuruecksetzen();
     setWindowState(Qt::WindowMaximized);
     // The image fills the client height of the window as designed and keeps
-    // that size whatever becomes of the window.
-    ImKoordinatensystem->setGeometry(0, 0, kBildBreite, kFensterGroesse.height());
-    zeichnen();
+    // that size whatever becomes of the window. The picture is drawn at the
+    // screen's device pixels, so it stays sharp at every scale.
+    ImKoordinatensystem->setGeometry(0, 0, kBildGroesse.width(), kBildGroesse.height());
+    const qreal ratio = ImKoordinatensystem->devicePixelRatioF();
+    if (anfang == TAnfang::LeereLektion) {
+        Bild().Anfangen(ratio);
+        zeichnen();
+    } else {
+        Bild().Nachzeichnen(ratio);
+    }
+    bildZeigen();
+    connect(&Bild(), &TBild::leinwandGewechselt, this, &TTessomat::bildZeigen);
     beschreibungZeigen();
     titelZeigen();
     lektionVerfolgen();
@@ -193,6 +175,38 @@ void TTessomat::lektionVerfolgen()
     connect(lektion, &TLektion::vektorDargestellt, this, &TTessomat::vektorGezeigt);
     connect(lektion, &TLektion::punkteVerbunden, this, &TTessomat::linieGezeigt);
     connect(lektion, &TLektion::dateiGeaendert, this, &TTessomat::titelZeigen);
+}
+
+void TTessomat::bildZeigen()
+{
+    ImKoordinatensystem->Zeigen(&Bild().Canvas());
+}
+
+// The lists and the commands' states as the lesson stands, for a window made
+// over a lesson already under way.
+void TTessomat::lektionZeigen()
+{
+    const TLektion &lektion = Lektion();
+    auto fuellen = [](QListWidget *liste, const QStringList &zeilen, auto gesprochen) {
+        liste->addItems(zeilen);
+        for (int i = 0; i + 1 < liste->count(); ++i)
+            liste->item(i)->setData(Qt::AccessibleTextRole, gesprochen(i));
+        if (liste->count() > 0)
+            neuerEintrag(liste, gesprochen(liste->count() - 1));
+    };
+    fuellen(LiBoPunkte, lektion.Punktliste(), [&lektion](int i) {
+        return i < lektion.Anzahl() ? gesprochenerPunkt(i + 1)
+                                    : QStringLiteral("Ende: keine weiteren Punkte möglich");
+    });
+    fuellen(LiBoVektoren, lektion.Vektorliste(), [&lektion](int i) {
+        const TVektor &v = lektion.Vektoren()[i];
+        return gesprochenerVektor(v.Von, v.Nach);
+    });
+    if (!lektion.NeuerPunktMoeglich())
+        setFontHeight(LiBoPunkte, 10);
+    BtNP->setEnabled(lektion.NeuerPunktMoeglich());
+    BtPunkte->setEnabled(lektion.PunkteZeichnenMoeglich());
+    BtVektoren->setEnabled(lektion.VektorenMoeglich());
 }
 
 // Qt tells the screen reader of every setting, so only a change is set.
@@ -213,65 +227,7 @@ void TTessomat::titelZeigen()
 
 void TTessomat::zeichnen()
 {
-    TCanvas &canvas = ImKoordinatensystem->Canvas();
-    const int W = canvas.Width();
-    const int H = canvas.Height();
-    UrsprungX = W / 2;
-    UrsprungY = H / 2;
-    const int UX = UrsprungX;
-    const int UY = UrsprungY;
-
-    auto strich = [&canvas](int x1, int y1, int x2, int y2) {
-        canvas.MoveTo(x1, y1);
-        canvas.LineTo(x2, y2);
-    };
-
-    // Grid: one line every unit of y and z, none through the origin, where
-    // the axes stand. The loops run far past any image; the canvas clips.
-    canvas.Pen.Width = 1;
-    canvas.Pen.Color = clGray;
-    for (int i = 1; i <= 500; ++i)
-        strich(0, UY + 20 * i, W, UY + 20 * i);
-    for (int i = 1; i <= 500; ++i)
-        strich(0, UY - 20 * i, W, UY - 20 * i);
-    for (int i = 1; i <= 500; ++i)
-        strich(UX + 20 * i, 0, UX + 20 * i, H);
-    for (int i = 1; i <= 500; ++i)
-        strich(UX - 20 * i, 0, UX - 20 * i, H);
-
-    canvas.Pen.Width = 3;
-    canvas.Pen.Color = clBlack;
-    strich(0, UY, W, UY);
-    strich(UX, 0, UX, H);
-    const int d = (W - H) / 2;
-    strich(d, H, d + H, 0);
-
-    // Ticks: every fifth one is drawn wider.
-    auto tickbreite = [&canvas](int i) { canvas.Pen.Width = (i % 5 == 0) ? 3 : 2; };
-    for (int i = 1; i <= 100; ++i) {
-        tickbreite(i);
-        strich(UX + 20 * i, UY - 5, UX + 20 * i, UY + 5);
-    }
-    for (int i = 1; i <= 100; ++i) {
-        tickbreite(i);
-        strich(UX - 20 * i, UY - 5, UX - 20 * i, UY + 5);
-    }
-    for (int i = 1; i <= 100; ++i) {
-        tickbreite(i);
-        strich(UX - 5, UY - 20 * i, UX + 5, UY - 20 * i);
-    }
-    for (int i = 1; i <= 100; ++i) {
-        tickbreite(i);
-        strich(UX - 5, UY + 20 * i, UX + 5, UY + 20 * i);
-    }
-    for (int i = 1; i <= 100; ++i) {
-        tickbreite(i);
-        strich(UX + 10 * i - 10, UY - 10 * i, UX + 10 * i + 10, UY - 10 * i);
-    }
-    for (int i = 1; i <= 100; ++i) {
-        tickbreite(i);
-        strich(UX - 10 * i - 10, UY + 10 * i, UX - 10 * i + 10, UY + 10 * i);
-    }
+    Bild().zeichnen();
 }
 
 void TTessomat::BtNeuClick()
@@ -281,12 +237,6 @@ void TTessomat::BtNeuClick()
 
 void TTessomat::neuGezeigt()
 {
-    TCanvas &canvas = ImKoordinatensystem->Canvas();
-    canvas.Pen.Color = clWhite;
-    canvas.Brush.Color = clWhite;
-    // Blank the whole image, whatever size the window has now.
-    canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
-    zeichnen();
     beschreibungZeigen();
     LiBoPunkte->clear();
     LiBoVektoren->clear();
@@ -361,15 +311,6 @@ void TTessomat::BtPunkteClick()
 
 void TTessomat::punkteGezeigt(int punkte)
 {
-    // Every listed point is drawn again from slot 1.
-    for (int i = 1; i <= punkte; ++i) {
-        TCanvas &canvas = ImKoordinatensystem->Canvas();
-        canvas.Pen.Color = Farbtabelle[i].Farbe;
-        canvas.Pen.Width = 3;
-        const TPoint p = Bildpunkt(i);
-        // The fill is whatever brush the last drawing left.
-        canvas.Ellipse(p.X - 2, p.Y - 2, p.X + 2, p.Y + 2);
-    }
     beschreibungZeigen();
     BtVektoren->setEnabled(Lektion().VektorenMoeglich());
     abschalten(BtPunkte, {BtVektoren, BtNP, BtHilfe});
@@ -404,11 +345,6 @@ void TTessomat::vektorGezeigt(bool eingetragen, bool gezeichnet)
         neuerEintrag(LiBoVektoren, gesprochenerVektor(v.Von, v.Nach));
     }
     if (gezeichnet) {
-        TCanvas &canvas = ImKoordinatensystem->Canvas();
-        canvas.Pen.Width = 2;
-        canvas.Pen.Color = clFuchsia;
-        zeichnePfeil(ImKoordinatensystem, Bildpunkt(lektion.AuswahlNr1()),
-                     Bildpunkt(lektion.AuswahlNr2()));
         beschreibungZeigen();
         ansagen(gesprochenerVektor(lektion.AuswahlNr1(), lektion.AuswahlNr2())
                 + QStringLiteral(", Pfeil gezeichnet."));
@@ -421,12 +357,6 @@ void TTessomat::linieGezeigt(bool gezeichnet)
 {
     const TLektion &lektion = Lektion();
     if (gezeichnet) {
-        const TPoint von = Bildpunkt(lektion.AuswahlNr1()), nach = Bildpunkt(lektion.AuswahlNr2());
-        TCanvas &canvas = ImKoordinatensystem->Canvas();
-        canvas.Pen.Width = 2;
-        canvas.Pen.Color = clNavy;
-        canvas.MoveTo(von.X, von.Y);
-        canvas.LineTo(nach.X, nach.Y);
         beschreibungZeigen();
         ansagen(QStringLiteral("Linie von %1 nach %2 gezeichnet.")
                     .arg(Farbname(lektion.AuswahlNr1()), Farbname(lektion.AuswahlNr2())));

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "mBild.h"
 #include "mLektion.h"
-#include "platform/canvas.h"
-#include "platform/color.h"
 #include "platform/image.h"
 #include "platform/textfeld.h"
 
@@ -18,26 +17,6 @@ class QListWidget;
 class QPushButton;
 class QTimer;
 
-// ---- Colours and projection ---------------------------------------------------
-
-// Screen position of the coordinate origin on the coordinate image.
-extern std::int32_t UrsprungX;
-extern std::int32_t UrsprungY;
-
-struct TFarbeintrag
-{
-    const char *Name;
-    TColor Farbe;
-};
-
-// Colour name and colour of every slot, row k for slot k (row 0 unused).
-extern const std::array<TFarbeintrag, MaxPunkte + 1> Farbtabelle;
-
-// Screen point of slot k (1..MaxPunkte) of the lesson: y to the right, z
-// upward, x toward the lower left. Exact in 64 bits, so a far-off point stays
-// far off.
-TPoint Bildpunkt(int k);
-
 // ---- Main window ------------------------------------------------------------
 
 class TTessomat : public QWidget
@@ -45,7 +24,11 @@ class TTessomat : public QWidget
     Q_OBJECT
 
 public:
-    explicit TTessomat(QWidget *parent = nullptr);
+    // What a new window shows: an empty lesson with nothing to undo, or the
+    // lesson as it stands, with its history, file and picture.
+    enum class TAnfang { LeereLektion, Lektion };
+
+    explicit TTessomat(QWidget *parent = nullptr, TAnfang anfang = TAnfang::LeereLektion);
     ~TTessomat() override;
 
     TImage *ImKoordinatensystem = nullptr;
@@ -66,7 +49,8 @@ public:
     // One-shot: commits the handed-over point once the dialog has closed.
     QTimer *Timer1 = nullptr;
 
-    // Grid, axes and ticks of the empty coordinate system; sets the origin.
+    // Grid, axes and ticks of the empty coordinate system onto the picture;
+    // sets the origin.
     void zeichnen();
 
     void FormCreate();
@@ -86,6 +70,8 @@ private:
     void erzeugeKomponenten();
     void schriftenSetzen();
     void lektionVerfolgen();
+    void lektionZeigen();
+    void bildZeigen();
     // What the window does when the lesson changed.
     void neuGezeigt();
     void punktGezeigt(int k);
@@ -94,6 +80,8 @@ private:
     void linieGezeigt(bool gezeichnet);
     void beschreibungZeigen();
     void titelZeigen();
+
+    TAnfang anfang;
 };
 
 // The one main window; the dialogs reach its controls through it.

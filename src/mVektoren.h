@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/canvas.h"
-#include "platform/image.h"
+#include "platform/color.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -66,12 +65,3 @@ private:
     // Polling is on from creation until the dialog closes.
     bool abfrageEin = false;
 };
-
-// ---- Arrow -----------------------------------------------------------------------
-
-// The arrowhead from start to end: the tip, then the wing at 25 degrees to
-// one side and the wing at 25 degrees to the other, each 10 pixels back.
-std::array<TPoint, 3> pfeilspitze(TPoint start, TPoint end);
-
-// Shaft from start to end in the caller's pen, head filled black at end.
-void zeichnePfeil(TImage *Image, TPoint start, TPoint end);

@@ -123,7 +123,7 @@ void TestHiDpi::screenShowsTheBitmapUnblurred()
     TCanvas &canvas = window->ImKoordinatensystem->Canvas();
     canvas.Pen.Width = 2;
     canvas.Pen.Color = clFuchsia;
-    zeichnePfeil(window->ImKoordinatensystem, Bildpunkt(1), Bildpunkt(2));
+    zeichnePfeil(canvas, Bildpunkt(1), Bildpunkt(2));
 
     // Drawn without blending: only the colours the program draws with.
     const QImage &bild = bitmap();

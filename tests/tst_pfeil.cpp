@@ -1,4 +1,4 @@
-#include "mVektoren.h"
+#include "mBild.h"
 
 #include <QtTest>
 
@@ -54,15 +54,13 @@ void TestPfeil::headPoints()
 
 void TestPfeil::drawsShaftAndBlackHead()
 {
-    TImage image;
-    image.resize(200, 200);
-    TCanvas &canvas = image.Canvas();
+    TCanvas canvas(QSize(200, 200));
     canvas.Brush.Color = clWhite;
     canvas.Pen.Style = psClear;
     canvas.Pen.Color = clFuchsia;
     canvas.Pen.Width = 2;
 
-    zeichnePfeil(&image, Point(20, 100), Point(150, 100));
+    zeichnePfeil(canvas, Point(20, 100), Point(150, 100));
 
     QCOMPARE(canvas.Brush.Color, clBlack);
     QCOMPARE(canvas.Pen.Style, psSolid);

@@ -27,14 +27,24 @@ TImage::TImage(QWidget *parent) : QWidget(parent)
     QAccessible::installFactory(accessibleImage);
 }
 
-TImage::~TImage() = default;
+TImage::~TImage()
+{
+    if (canvas)
+        canvas->setChangedHandler(nullptr);
+}
+
+void TImage::Zeigen(TCanvas *neu)
+{
+    if (canvas == neu)
+        return;
+    canvas = neu;
+    if (canvas)
+        canvas->setChangedHandler([this] { update(); });
+    update();
+}
 
 TCanvas &TImage::Canvas()
 {
-    if (!canvas) {
-        canvas = std::make_unique<TCanvas>(size(), devicePixelRatioF());
-        canvas->setChangedHandler([this] { update(); });
-    }
     return *canvas;
 }
 

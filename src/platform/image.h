@@ -5,11 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <memory>
-
-// A widget that shows a canvas unscaled. The canvas comes into being, white,
-// at the first use of Canvas(), with the widget's size at that moment and the
-// screen's pixel ratio, and keeps that size for the rest of the run. The
+// A widget that shows a canvas unscaled, drawn elsewhere and owned there. The
 // widget paints the canvas's shapes straight onto the screen; the canvas's
 // bitmap is only made for whoever reads it.
 //
@@ -24,6 +20,10 @@ public:
     explicit TImage(QWidget *parent = nullptr);
     ~TImage() override;
 
+    // Shows `canvas` from now on and repaints whenever it is drawn on; the
+    // canvas must outlive the showing or be replaced first.
+    void Zeigen(TCanvas *canvas);
+    // The canvas shown.
     TCanvas &Canvas();
 
     // The figures in drawing order. The step reached stays where it was as
@@ -42,7 +42,7 @@ protected:
 private:
     void gehe(int figur);
 
-    std::unique_ptr<TCanvas> canvas;
+    TCanvas *canvas = nullptr;
     QStringList figuren;
     int aktuell = -1;
 };

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "mLektion.h"
+#include "platform/canvas.h"
+#include "platform/color.h"
+
+#include <QObject>
+#include <QSize>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+// ---- The picture of the lesson ----------------------------------------------------
+//
+// The coordinate image is drawn here, from the lesson alone: the coordinate
+// system, the dots, the connecting lines and the arrows, as the lesson's
+// commands happen. The canvas's pen and brush keep what the last drawing set,
+// so a dot plotted after an arrow is filled black. The main window shows this
+// canvas; export, print, the clipboard and the tactile print read it. No
+// window is needed to draw it.
+
+// ---- Colours and projection ---------------------------------------------------
+
+// Screen position of the coordinate origin on the coordinate image.
+extern std::int32_t UrsprungX;
+extern std::int32_t UrsprungY;
+
+struct TFarbeintrag
+{
+    const char *Name;
+    TColor Farbe;
+};
+
+// Colour name and colour of every slot, row k for slot k (row 0 unused).
+extern const std::array<TFarbeintrag, MaxPunkte + 1> Farbtabelle;
+
+// Screen point of slot k (1..MaxPunkte) of the lesson: y to the right, z
+// upward, x toward the lower left. Exact in 64 bits, so a far-off point stays
+// far off.
+TPoint Bildpunkt(int k);
+
+// ---- Arrow -----------------------------------------------------------------------
+
+// The arrowhead from start to end: the tip, then the wing at 25 degrees to
+// one side and the wing at 25 degrees to the other, each 10 pixels back.
+std::array<TPoint, 3> pfeilspitze(TPoint start, TPoint end);
+
+// Shaft from start to end in the caller's pen, head filled black at end.
+void zeichnePfeil(TCanvas &canvas, TPoint start, TPoint end);
+
+// ---- The one picture -------------------------------------------------------------
+
+// The coordinate image as designed: 737 x 704 pixels.
+inline constexpr QSize kBildGroesse(737, 704);
+
+class TBild : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The canvas the picture is drawn on; made at the first use, at ratio 1,
+    // with the empty coordinate system.
+    TCanvas &Canvas();
+
+    // A fresh white canvas, drawn `ratio` device pixels to a pixel, with
+    // nothing on it yet: a new window draws its coordinate system onto it.
+    void Anfangen(qreal ratio = 1.0);
+    // A fresh canvas at `ratio` with the lesson's picture drawn again from
+    // its steps, exactly as they drew it: what a rebuilt window shows.
+    void Nachzeichnen(qreal ratio);
+
+    // Grid, axes and ticks of the empty coordinate system; sets the origin.
+    void zeichnen();
+
+signals:
+    // The canvas was replaced by a fresh one.
+    void leinwandGewechselt();
+
+private:
+    friend TBild &Bild();
+    TBild();
+
+    // What each command of the lesson draws.
+    void neuZeichnen();
+    void punkteZeichnen(int anzahl);
+    void pfeilZeichnen(int von, int nach);
+    void linieZeichnen(int von, int nach);
+
+    std::unique_ptr<TCanvas> canvas;
+    // Whether "Neue Darstellung" blanked this canvas since it was made.
+    bool geleert = false;
+};
+
+// The one picture, of the one lesson (Lektion()).
+TBild &Bild();
