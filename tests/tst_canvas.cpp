@@ -1,6 +1,6 @@
 #include "platform/canvas.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QtTest>
 
@@ -316,9 +316,9 @@ void TestCanvas::shapeDrawnAgainMovesToTheTop()
 {
     QFETCH(QString, drawn);
     QFETCH(QString, kept);
-    QPalette palette = QApplication::palette();
+    QPalette palette = QGuiApplication::palette();
     palette.setColor(QPalette::Button, QColor(0, 0, 255, 100));
-    QApplication::setPalette(palette);
+    QGuiApplication::setPalette(palette);
     TCanvas canvas(QSize(40, 40)), eachInTurn(QSize(40, 40));
     for (QChar c : drawn) {
         drawShape(canvas, char(c.unicode()));
@@ -329,7 +329,7 @@ void TestCanvas::shapeDrawnAgainMovesToTheTop()
     QCOMPARE(keptShapes(eachInTurn), kept);
     QCOMPARE(canvas.image(), eachInTurn.image());
     QCOMPARE(shown(canvas), canvas.image());
-    QApplication::setPalette(QPalette());
+    QGuiApplication::setPalette(QPalette());
 }
 
 void TestCanvas::repeatedDrawingKeepsDistinctShapes()

@@ -1,8 +1,5 @@
 #include "mAnsage.h"
 
-#include "mLektion.h"
-#include "platform/sysutils.h"
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -13,8 +10,6 @@
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace {
 
@@ -147,13 +142,6 @@ private:
 // Above zero while a TStilleAnsage stands.
 int stille = 0;
 
-// "3, minus 2, minus 5": second point minus first, exact.
-QString gesprocheneKomponenten(int von, int nach)
-{
-    const TKomponenten k = Lektion().Komponenten(von, nach);
-    return QStringLiteral("%1, %2, %3").arg(gesprochen(k.X), gesprochen(k.Y), gesprochen(k.Z));
-}
-
 } // namespace
 
 TStilleAnsage::TStilleAnsage()
@@ -187,112 +175,6 @@ void ansagen(const QString &text)
 QString letzteAnsage()
 {
     return letzte();
-}
-
-QString gesprochen(std::int64_t zahl)
-{
-    if (zahl < 0)
-        return QStringLiteral("minus ") + IntToStr(-zahl);
-    return IntToStr(zahl);
-}
-
-QString gesprocheneKoordinaten(int k)
-{
-    const TPunkt &p = Lektion().Punkte()[k - 1];
-    return QStringLiteral("x %1, y %2, z %3").arg(gesprochen(p.X), gesprochen(p.Y), gesprochen(p.Z));
-}
-
-QString gesprochenerPunkt(int k)
-{
-    return QStringLiteral("Punkt %1: %2").arg(Farbname(k), gesprocheneKoordinaten(k));
-}
-
-QString gesprochenerVektor(int von, int nach)
-{
-    return QStringLiteral("Vektor von %1 nach %2: %3")
-        .arg(Farbname(von), Farbname(nach), gesprocheneKomponenten(von, nach));
-}
-
-QString gesprochenerSchritt(const TSchritt &s)
-{
-    const QString paar = QStringLiteral("von %1 nach %2").arg(Farbname(s.Von), Farbname(s.Nach));
-    switch (s.Art) {
-    case TSchritt::Punkt:
-        // A point always takes the last slot.
-        return gesprochenerPunkt(Lektion().Anzahl());
-    case TSchritt::PunkteZeichnen:
-        return QStringLiteral("Punkte zeichnen");
-    case TSchritt::Vektor:
-        return QStringLiteral("Vektor ") + paar;
-    case TSchritt::Linie:
-        return QStringLiteral("Linie ") + paar;
-    case TSchritt::Pfeil:
-        return QStringLiteral("Pfeil ") + paar;
-    case TSchritt::Neu:
-        return QStringLiteral("Neue Darstellung");
-    }
-    return {};
-}
-
-namespace {
-
-QString figurtext(const TFigur &f)
-{
-    const QString paar = QStringLiteral("von %1 nach %2").arg(Farbname(f.Von), Farbname(f.Nach));
-    switch (f.Art) {
-    case TFigur::Punkt:
-        return gesprochenerPunkt(f.Von);
-    case TFigur::Linie:
-        return QStringLiteral("Linie ") + paar;
-    case TFigur::Pfeil:
-        return QStringLiteral("Pfeil %1: %2").arg(paar, gesprocheneKomponenten(f.Von, f.Nach));
-    }
-    return {};
-}
-
-// The texts of the lesson's figures so far. Figures are only ever added
-// until "Neue Darstellung" empties them, and a figure's text stays the same
-// until then, so a lesson played back step by step words each figure once.
-struct TFigurtexte
-{
-    QList<TFigur> Figuren;
-    QStringList Texte;
-};
-
-TFigurtexte &figurtexte()
-{
-    static TFigurtexte texte;
-    static const QMetaObject::Connection neu =
-        QObject::connect(&Lektion(), &TLektion::neu, [] { texte = {}; });
-    return texte;
-}
-
-} // namespace
-
-QStringList Bildfiguren()
-{
-    static const QString koordinatensystem = QStringLiteral(
-        "Koordinatensystem mit x-, y- und z-Achse: y nach rechts, z nach oben, x schräg nach "
-        "links unten.");
-    TFigurtexte &bekannt = figurtexte();
-    const QList<TFigur> &figuren = Lektion().Figuren();
-    if (figuren.size() < bekannt.Figuren.size()
-        || !std::equal(bekannt.Figuren.cbegin(), bekannt.Figuren.cend(), figuren.cbegin()))
-        bekannt = {};
-    for (qsizetype i = bekannt.Figuren.size(); i < figuren.size(); ++i) {
-        bekannt.Figuren << figuren[i];
-        bekannt.Texte << figurtext(figuren[i]);
-    }
-    return QStringList{koordinatensystem} + bekannt.Texte;
-}
-
-QString Bildbeschreibung()
-{
-    const QStringList figuren = Bildfiguren();
-    if (figuren.size() == 1)
-        return figuren[0] + QStringLiteral(" Noch nichts eingezeichnet.");
-    return figuren[0] + QStringLiteral(" Eingezeichnet: ")
-        + figuren.mid(1).join(QStringLiteral("; ")) + u'.';
 }
 
 void listeVorlesen(QListWidget *liste)

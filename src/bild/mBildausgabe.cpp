@@ -1,6 +1,6 @@
 #include "mBildausgabe.h"
 
-#include "mAnsage.h"
+#include "mBeschreibung.h"
 #include "mAusgabemodul.h"
 #include "mBild.h"
 #include "mLektion.h"

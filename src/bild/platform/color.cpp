@@ -1,6 +1,6 @@
 #include "color.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QPalette>
 
 namespace {
@@ -9,7 +9,7 @@ bool isSystemColor(TColor c) { return (c >> 24) == 0x80; }
 
 QColor systemColor(TColor c)
 {
-    const QPalette palette = QApplication::palette();
+    const QPalette palette = QGuiApplication::palette();
     switch (c & 0xFF) {
     case 5:
         return palette.color(QPalette::Base);

@@ -1,6 +1,6 @@
 #include "application.h"
 
-#include "sysutils.h"
+#include "platform/sysutils.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+struct TSchritt;
+
+// ---- Texts that are heard, not spelled ---------------------------------------------
+//
+// Brackets and bars are read out as punctuation, so what is told names the
+// coordinates in words. The colour names stay those on the screen.
+
+// "minus 2" for -2.
+QString gesprochen(std::int64_t zahl);
+// "x 1, y 2, z 3": the values the store holds for slot k.
+QString gesprocheneKoordinaten(int k);
+// "Punkt Red: x 1, y 2, z 3".
+QString gesprochenerPunkt(int k);
+// "Vektor von Red nach Lime: 3, minus 2, minus 5".
+QString gesprochenerVektor(int von, int nach);
+// What undo and redo tell of a step the lesson holds last: "Vektor von Red
+// nach Lime", "Punkt Red: x 1, y 2, z 3", "Neue Darstellung".
+QString gesprochenerSchritt(const TSchritt &s);
+
+// ---- The picture in words -------------------------------------------------------
+//
+// What the coordinate image shows, for a screen reader: the coordinate
+// system, then every dot, line and arrow drawn since the last "Neue
+// Darstellung", each once. The same figures are the image's steps for the
+// keyboard.
+QStringList Bildfiguren();
+QString Bildbeschreibung();

@@ -1,0 +1,130 @@
+// The picture drawn from the lesson alone. This program links Qt Gui and no
+// widget library: the picture, its export and its replay need no window.
+
+#include "mBild.h"
+#include "mBildausgabe.h"
+#include "mLektion.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+TStunde punkte(std::initializer_list<const char *> texte)
+{
+    TStunde s;
+    for (const char *t : texte) {
+        const QStringList xyz = QString::fromLatin1(t).split(u'|');
+        s << PunktSchritt(xyz[0], xyz[1], xyz[2]);
+    }
+    return s;
+}
+
+TColor pixel(const QImage &bild, TPoint p)
+{
+    return fromQColor(bild.pixelColor(int(p.X), int(p.Y)));
+}
+
+} // namespace
+
+class TestBild : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void replayDrawsWhatTheCommandsDrew_data();
+    void replayDrawsWhatTheCommandsDrew();
+    void dotsAfterAnArrowAreFilledBlack();
+    void exportsWithoutAWindow();
+};
+
+void TestBild::init()
+{
+    Bild().Anfangen();
+    Bild().zeichnen();
+    Lektion().Zuruecksetzen();
+}
+
+void TestBild::replayDrawsWhatTheCommandsDrew_data()
+{
+    QTest::addColumn<TStunde>("stunde");
+    QTest::addColumn<qreal>("ratio");
+    const TStunde zwei = punkte({"1|2|3", "4|0|-2"}) << ZeichnenSchritt();
+    const TStunde voll = TStunde(zwei) << PaarSchritt(TSchritt::Vektor, 1, 2)
+                                       << punkte({"-3|5|1", "0|0|0"}) << ZeichnenSchritt()
+                                       << PaarSchritt(TSchritt::Linie, 3, 4)
+                                       << PaarSchritt(TSchritt::Pfeil, 4, 1);
+    // Far off the picture: the arrow leaves it and its head is clipped.
+    const TStunde fern = TStunde(zwei) << punkte({"-4000|18|18"}) << ZeichnenSchritt()
+                                       << PaarSchritt(TSchritt::Vektor, 3, 1);
+    for (qreal ratio : {1.0, 2.0}) {
+        const QByteArray r = QByteArray::number(ratio);
+        QTest::newRow("empty at " + r) << TStunde() << ratio;
+        QTest::newRow("dots at " + r) << zwei << ratio;
+        QTest::newRow("arrows, lines, dots after at " + r) << voll << ratio;
+        QTest::newRow("off the picture at " + r) << fern << ratio;
+    }
+}
+
+void TestBild::replayDrawsWhatTheCommandsDrew()
+{
+    QFETCH(TStunde, stunde);
+    QFETCH(qreal, ratio);
+    Bild().Anfangen(ratio);
+    Bild().zeichnen();
+    Lektion().Abspielen(stunde);
+    const QImage live = Bild().Canvas().image().copy();
+    const std::size_t formen = Bild().Canvas().shapes().size();
+    const TPen stift = Bild().Canvas().Pen;
+    const TColor pinsel = Bild().Canvas().Brush.Color;
+
+    Bild().Nachzeichnen(ratio);
+    TCanvas &neu = Bild().Canvas();
+    QCOMPARE(neu.image(), live);
+    QCOMPARE(neu.shapes().size(), formen);
+    // The next drawing finds the pen and the brush as the commands left them.
+    QCOMPARE(neu.Pen.Color, stift.Color);
+    QCOMPARE(neu.Pen.Width, stift.Width);
+    QCOMPARE(neu.Brush.Color, pinsel);
+}
+
+void TestBild::dotsAfterAnArrowAreFilledBlack()
+{
+    // A dot's fill shows at its centre: white before any arrow, black after.
+    Lektion().Abspielen(punkte({"1|2|3", "4|0|-2"}) << ZeichnenSchritt());
+    QCOMPARE(pixel(Bild().Canvas().image(), Bildpunkt(1)), clWhite);
+    Lektion().AuswahlErster(1);
+    Lektion().AuswahlZweiter(2);
+    Lektion().VektorDarstellen();
+    Lektion().PunktEintragen(QStringLiteral("-3"), QStringLiteral("5"), QStringLiteral("1"));
+    Lektion().PunkteZeichnen();
+    const QImage bild = Bild().Canvas().image();
+    QCOMPARE(pixel(bild, Bildpunkt(3)), clBlack);
+    QCOMPARE(pixel(bild, Bildpunkt(1)), clBlack);
+    // "Neue Darstellung" gives the brush its white back.
+    Lektion().Neu();
+    Lektion().PunktEintragen(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
+    Lektion().PunkteZeichnen();
+    QCOMPARE(pixel(Bild().Canvas().image(), Bildpunkt(1)), clWhite);
+}
+
+void TestBild::exportsWithoutAWindow()
+{
+    Lektion().Abspielen(punkte({"1|2|3", "4|0|-2"}) << ZeichnenSchritt()
+                                                   << PaarSchritt(TSchritt::Vektor, 1, 2));
+    QTemporaryDir ordner;
+    for (const char *endung : {"png", "svg", "pdf"}) {
+        const QString pfad = ordner.filePath(QStringLiteral("bild.") + QLatin1String(endung));
+        BildExportieren(pfad);
+        QVERIFY2(QFileInfo(pfad).size() > 0, endung);
+    }
+    QImage png(ordner.filePath(QStringLiteral("bild.png")));
+    QCOMPARE(png.convertToFormat(QImage::Format_RGB32),
+             Bild().Canvas().image().convertToFormat(QImage::Format_RGB32));
+}
+
+QTEST_MAIN(TestBild)
+
+#include "tst_bild.moc"
