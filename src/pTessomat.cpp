@@ -54,14 +54,16 @@ int main(int argc, char *argv[])
     QString datei;
     if (const std::optional<int> ende = Befehlszeile(datei))
         return *ende;
-    TTessomat window;
-    window.show();
+    // Rebuilt at another presentation size, the window goes and another comes.
+    auto *window = new TTessomat;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
     // The commands draw nothing, so they come after the window is on its way;
     // no key or click is handled before the event loop runs.
-    BefehleEinrichten(&window);
+    BefehleEinrichten(window);
     // Opened once the window stands, so that a refusal shows in front of it.
     if (!datei.isEmpty())
-        QTimer::singleShot(0, &window,
+        QTimer::singleShot(0, window,
                            [datei] { Application::guarded([&] { StundeOeffnen(datei); }); });
     return app.exec();
 }

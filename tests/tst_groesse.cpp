@@ -4,6 +4,8 @@
 #include "mAnsage.h"
 #include "mBefehle.h"
 #include "mGroesse.h"
+#include "mPunkte.h"
+#include "mStunde.h"
 #include "mTessomat.h"
 
 #include "modal.h"
@@ -61,14 +63,19 @@ private slots:
     void menuOffersTheSizesThatFit();
     void keysStepAndReset();
     void menuEntryChoosesAndTells();
+    void sizeAppliesAtOnceKeepingTheLesson();
+    void sizeCommandsOffUnderADialog();
     void startTakesTheSize_data();
     void startTakesTheSize();
 
 private:
     // Presses the keys; answers the message box if one shows and returns its text.
     QString taste(Qt::Key key);
+    // Waits until the window has been made anew at `groesse`; then it is the
+    // one the test works with.
+    bool neuAufgebaut(int groesse);
 
-    TTessomat *window = nullptr;
+    QPointer<TTessomat> window;
 };
 
 void TestGroesse::init()
@@ -82,8 +89,21 @@ void TestGroesse::init()
 
 void TestGroesse::cleanup()
 {
-    delete window;
-    window = nullptr;
+    // Back to this run's own size for the next test.
+    if (Laufgroesse() != 100) {
+        GroesseWaehlen(100);
+        QVERIFY(neuAufgebaut(100));
+    }
+    delete window.data();
+}
+
+bool TestGroesse::neuAufgebaut(int groesse)
+{
+    const QPointer<TTessomat> alt = window;
+    if (!QTest::qWaitFor([&alt] { return !alt && Tessomat; }, 1000))
+        return false;
+    window = Tessomat;
+    return Laufgroesse() == groesse && QTest::qWaitForWindowActive(window);
 }
 
 QString TestGroesse::taste(Qt::Key key)
@@ -198,24 +218,28 @@ void TestGroesse::menuOffersTheSizesThatFit()
 
 void TestGroesse::keysStepAndReset()
 {
-    const QString naechsterStart = QStringLiteral("Die Größe 125 % gilt ab dem nächsten Start von Tessomat.");
-    QCOMPARE(taste(Qt::Key_Plus), naechsterStart);
+    // No message: the window is made anew at the size within a second.
+    QCOMPARE(taste(Qt::Key_Plus), QString());
+    QVERIFY(neuAufgebaut(125));
     QCOMPARE(GespeicherteGroesse(), 125);
-    QCOMPARE(letzteAnsage(), naechsterStart);
+    QCOMPARE(letzteAnsage(), QStringLiteral("Größe 125 %"));
     // 150 % would not fit this screen: nothing changes, and that is told.
     QCOMPARE(taste(Qt::Key_Plus), QString());
     QCOMPARE(GespeicherteGroesse(), 125);
+    QCOMPARE(Laufgroesse(), 125);
     QVERIFY2(letzteAnsage().contains(QStringLiteral("nicht auf den Bildschirm")),
              qPrintable(letzteAnsage()));
-    // Back to the size this run has: no message, only the size told.
     QCOMPARE(taste(Qt::Key_Minus), QString());
+    QVERIFY(neuAufgebaut(100));
     QCOMPARE(GespeicherteGroesse(), 100);
     QCOMPARE(letzteAnsage(), QStringLiteral("Größe 100 %"));
     QCOMPARE(taste(Qt::Key_Minus), QString());
     QVERIFY2(letzteAnsage().contains(QStringLiteral("kleinste")), qPrintable(letzteAnsage()));
-    QCOMPARE(taste(Qt::Key_Equal), naechsterStart);
-    QCOMPARE(GespeicherteGroesse(), 125);
+    QCOMPARE(taste(Qt::Key_Equal), QString());
+    QVERIFY(neuAufgebaut(125));
+    QCOMPARE(groessenMenue(window)->actions().at(1)->isChecked(), true);
     QCOMPARE(taste(Qt::Key_0), QString());
+    QVERIFY(neuAufgebaut(100));
     QCOMPARE(GespeicherteGroesse(), 100);
     QCOMPARE(groessenMenue(window)->actions().constFirst()->isChecked(), true);
 }
@@ -226,19 +250,102 @@ void TestGroesse::menuEntryChoosesAndTells()
     menue->popup(QPoint(0, 0));
     QVERIFY(QTest::qWaitForWindowExposed(menue));
     QAction *eintrag = menue->actions().at(1);
-    QString text;
-    whenModal([&text](QWidget *modal) {
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            text = box->text();
-            box->accept();
+    // A message box would stop the click; this answers it and notes it.
+    bool meldung = false;
+    QTimer wache;
+    wache.setInterval(5);
+    connect(&wache, &QTimer::timeout, [&meldung] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            meldung = true;
+            modal->close();
         }
     });
+    wache.start();
     QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(eintrag).center());
-    QTRY_VERIFY(!text.isEmpty());
-    QCOMPARE(text, QStringLiteral("Die Größe 125 % gilt ab dem nächsten Start von Tessomat."));
-    QVERIFY(eintrag->isChecked());
-    QVERIFY(!menue->actions().constFirst()->isChecked());
+    QVERIFY(neuAufgebaut(125));
+    QVERIFY(!meldung);
+    QCOMPARE(window->devicePixelRatioF(), 1.25);
+    QVERIFY(groessenMenue(window)->actions().at(1)->isChecked());
+    QVERIFY(!groessenMenue(window)->actions().constFirst()->isChecked());
     QCOMPARE(GespeicherteGroesse(), 125);
+    QCOMPARE(letzteAnsage(), QStringLiteral("Größe 125 %"));
+}
+
+// Everything the user had stays: the lists, the commands' states, the
+// picture, the file name, what undo takes back, and the focus.
+void TestGroesse::sizeAppliesAtOnceKeepingTheLesson()
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("stunde.tessomat"));
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write("Tessomat-Stunde 1\nPunkt 1|2|3\nPunkt 4|0|-2\nPunkte zeichnen\nVektor 1 2\n"
+                "Punkt -3|5|1\nPunkte zeichnen\n");
+    datei.close();
+    StundeOeffnen(pfad);
+    Lektion().AuswahlErster(3);
+    Lektion().AuswahlZweiter(1);
+    Lektion().PunkteVerbinden();
+    window->LiBoPunkte->setFocus();
+    QVERIFY(window->LiBoPunkte->hasFocus());
+    auto zeilen = [](const QListWidget *liste) {
+        QStringList text;
+        for (int i = 0; i < liste->count(); ++i)
+            text << liste->item(i)->text();
+        return text;
+    };
+    const QStringList punkte = zeilen(window->LiBoPunkte), vektoren = zeilen(window->LiBoVektoren);
+    const QString titel = window->windowTitle();
+    const QList<bool> frei = {window->BtNP->isEnabled(), window->BtPunkte->isEnabled(),
+                              window->BtVektoren->isEnabled()};
+    const QImage bild100 = window->ImKoordinatensystem->Canvas().image().copy();
+
+    QCOMPARE(taste(Qt::Key_Plus), QString());
+    QVERIFY(neuAufgebaut(125));
+    QCOMPARE(window->devicePixelRatioF(), 1.25);
+    QCOMPARE(zeilen(window->LiBoPunkte), punkte);
+    QCOMPARE(zeilen(window->LiBoVektoren), vektoren);
+    QCOMPARE(window->windowTitle(), titel);
+    QCOMPARE((QList<bool>{window->BtNP->isEnabled(), window->BtPunkte->isEnabled(),
+                          window->BtVektoren->isEnabled()}),
+             frei);
+    QVERIFY(window->LiBoPunkte->hasFocus());
+    // The picture, drawn again at device pixels, is the same at 100 %.
+    const QImage bild125 = window->ImKoordinatensystem->Canvas().image();
+    QCOMPARE(bild125.size(), QSize(921, 880));
+    QCOMPARE(bild125.scaled(bild100.size()).pixelColor(bild100.width() / 2, 100),
+             bild100.pixelColor(bild100.width() / 2, 100));
+    QCOMPARE(window->ImKoordinatensystem->grab().devicePixelRatio(), 1.25);
+    // Ctrl+Z takes back the step before the size: the connecting line.
+    QTest::keyClick(window->LiBoPunkte, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(letzteAnsage(), QStringLiteral("Rückgängig: Linie von Yellow nach Red"));
+    QCOMPARE(Lektion().Schritte().size(), 6);
+    // The next start comes up at the size.
+    QCOMPARE(GespeicherteGroesse(), 125);
+}
+
+// The windows cannot be made anew under an open dialog.
+void TestGroesse::sizeCommandsOffUnderADialog()
+{
+    QList<bool> unterDialog;
+    whenModal([&unterDialog, this](QWidget *modal) {
+        for (QAction *aktion : groessenMenue(window)->actions())
+            if (!aktion->isSeparator())
+                unterDialog << aktion->isEnabled();
+        QVERIFY(qobject_cast<TPunkte *>(modal));
+        modal->close();
+    });
+    QTest::mouseClick(window->BtNP, Qt::LeftButton);
+    QCOMPARE(unterDialog, (QList<bool>{false, false, false, false, false, false}));
+    QMenu *menue = groessenMenue(window);
+    menue->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(menue));
+    QList<bool> danach;
+    for (QAction *aktion : menue->actions())
+        if (!aktion->isSeparator())
+            danach << aktion->isEnabled();
+    menue->close();
+    QCOMPARE(danach, (QList<bool>{true, true, false, false, true, true}));
 }
 
 void TestGroesse::startTakesTheSize_data()

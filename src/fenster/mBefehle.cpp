@@ -126,6 +126,7 @@ void verlaufVerfolgen(TTessomat *fenster, QAction *rueckgaengig, QAction *wieder
     QObject::connect(fenster, &TTessomat::dialogOffen, fenster, [=](bool offen) {
         *dialogOffen = offen;
         abgleichen();
+        GroessenbefehleSperren(offen);
     });
     abgleichen();
 }
@@ -193,6 +194,21 @@ void BefehleEinrichten(TTessomat *fenster)
     fenster->installEventFilter(new TAblage(fenster));
     GroesseEinrichten(fenster, {fenster->ImKoordinatensystem, fenster->LiBoPunkte,
                                 fenster->LiBoVektoren});
+    GroesseNeuAufbauen(FensterNeuAufbauen);
+}
+
+void FensterNeuAufbauen()
+{
+    const int fokus = Tessomat->Fokus();
+    // Qt's scale factor changes only while no window exists.
+    delete Tessomat;
+    GroesseAnwenden();
+    auto *fenster = new TTessomat(nullptr, TTessomat::TAnfang::Lektion);
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    fenster->show();
+    BefehleEinrichten(fenster);
+    fenster->activateWindow();
+    fenster->FokusSetzen(fokus);
 }
 
 void RueckgaengigClick()

@@ -13,6 +13,11 @@ class TTessomat;
 
 void BefehleEinrichten(TTessomat *fenster);
 
+// A new main window over the lesson as it stands (its history, file and
+// picture), with its commands and the focus where it was; the old one goes.
+// The presentation size rebuilds the windows so.
+void FensterNeuAufbauen();
+
 void RueckgaengigClick();
 void WiederholenClick();
 void StundeOeffnenClick();

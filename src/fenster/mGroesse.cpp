@@ -3,13 +3,19 @@
 #include "mAnsage.h"
 #include "platform/application.h"
 
+#ifdef TESSOMAT_GROESSE_SOFORT
+#include <QtGui/private/qhighdpiscaling_p.h>
+#endif
+
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <QWidget>
 
 #include <charconv>
@@ -33,6 +39,10 @@ constexpr QSize kFensterAussen(1029, 738);
 
 int laufgroesse = 100;
 int gewaehlt = 100;
+// The factor the desktop sets, under the size.
+qreal desktopfaktor = 1;
+std::function<void()> neuaufbau;
+bool gesperrt = false;
 QPointer<QWidget> hauptfenster;
 QPointer<QMenu> groessenMenue;
 
@@ -121,13 +131,25 @@ QString prozent(int groesse)
     return QStringLiteral("%1 %").arg(groesse);
 }
 
-// A size too large for the window's screen cannot be chosen.
+// A size too large for the window's screen cannot be chosen, nor any while
+// the commands are off.
 void passendeFreigeben()
 {
     const QSize platz = platzAufDemBildschirm();
     for (QAction *aktion : groessenMenue->actions())
         if (aktion->isCheckable())
-            aktion->setEnabled(GroessePasst(aktion->data().toInt(), platz));
+            aktion->setEnabled(!gesperrt && GroessePasst(aktion->data().toInt(), platz));
+        else if (!aktion->isSeparator())
+            aktion->setEnabled(!gesperrt);
+}
+
+// The windows go and come anew at the size; the lesson, its history and
+// file stay as they are.
+void umstellen(int groesse)
+{
+    laufgroesse = groesse;
+    neuaufbau();
+    ansagen(QStringLiteral("Größe %1 %").arg(groesse));
 }
 
 QAction *neueAktion(QMenu *menue, const QString &name, const QString &text,
@@ -196,14 +218,42 @@ void GroesseVorbereiten(int argc, char *argv[])
         }
     }
     laufgroesse = gewaehlt = groesse.value_or(GespeicherteGroesse());
-    if (laufgroesse == 100)
-        return;
     // A factor the desktop sets already is multiplied, as the screens' own are.
     bool gesetzt = false;
-    qreal faktor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&gesetzt);
-    if (!gesetzt || !(faktor > 0))
-        faktor = 1;
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(faktor * laufgroesse / 100.0));
+    desktopfaktor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&gesetzt);
+    if (!gesetzt || !(desktopfaktor > 0))
+        desktopfaktor = 1;
+    if (laufgroesse == 100)
+        return;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(desktopfaktor * laufgroesse / 100.0));
+}
+
+bool GroesseSofort()
+{
+#ifdef TESSOMAT_GROESSE_SOFORT
+    return bool(neuaufbau);
+#else
+    return false;
+#endif
+}
+
+void GroesseNeuAufbauen(std::function<void()> f)
+{
+    neuaufbau = std::move(f);
+}
+
+void GroesseAnwenden()
+{
+#ifdef TESSOMAT_GROESSE_SOFORT
+    QHighDpiScaling::setGlobalFactor(desktopfaktor * laufgroesse / 100.0);
+#endif
+}
+
+void GroessenbefehleSperren(bool sperren)
+{
+    gesperrt = sperren;
+    if (groessenMenue)
+        passendeFreigeben();
 }
 
 int Laufgroesse()
@@ -268,6 +318,13 @@ void GroesseWaehlen(int groesse)
                 aktion->setChecked(true);
     if (groesse == laufgroesse) {
         ansagen(QStringLiteral("Größe %1").arg(prozent(groesse)));
+        return;
+    }
+    if (GroesseSofort()) {
+        // Not inside the handler of a window's own menu or key, which goes.
+        QTimer::singleShot(0, QCoreApplication::instance(), [groesse] {
+            Application::guarded([groesse] { umstellen(groesse); });
+        });
         return;
     }
     // Qt fixes the scale factor when the application starts.

@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -12,10 +13,12 @@ class QWidget;
 //
 // The whole program drawn larger for a classroom or a projector, the way
 // high-DPI scaling draws it: the designed layout stays, every pixel grows, and
-// the picture stays sharp because the canvas draws at device pixels. Qt fixes
-// the scale factor when the application starts, so a size chosen in the
-// running program is kept and applies from the next start on;
-// `tessomat --groesse 150` applies to that one run and keeps nothing.
+// the picture stays sharp because the canvas draws at device pixels. A size
+// chosen in the running program is kept and applies at once: the windows are
+// made anew at it, over the lesson as it stands. Built against another Qt
+// than the one whose private scale factor this relies on, it applies from
+// the next start instead. `tessomat --groesse 150` applies to that one run
+// and keeps nothing.
 
 // The sizes offered, in per cent.
 inline constexpr int kGroessen[] = {100, 125, 150, 200};
@@ -50,8 +53,22 @@ bool GroessePasst(int prozent, QSize platz);
 // window's keys Ctrl++ (also Ctrl+=) and Ctrl+- to step, Ctrl+0 for 100 %.
 void GroesseEinrichten(QWidget *fenster, std::initializer_list<QWidget *> mitMenue);
 
-// Chooses a size: keeps it, checks it in the menu, tells it to a screen reader
-// and, when it differs from this run's, says that it applies from the next start.
+// Whether a chosen size applies at once: Qt's scale factor can be set in the
+// running program, and the windows' maker has said how to rebuild them.
+bool GroesseSofort();
+// How the windows are made anew at another size: the old ones go, then
+// GroesseAnwenden, then the new ones come.
+void GroesseNeuAufbauen(std::function<void()> neuaufbau);
+// This run's size becomes Qt's scale factor; only while no window exists.
+void GroesseAnwenden();
+
+// The size commands are off while the point or the vector dialog is open:
+// the windows cannot be rebuilt under a dialog.
+void GroessenbefehleSperren(bool gesperrt);
+
+// Chooses a size: keeps it, checks it in the menu, tells it to a screen
+// reader and, when it differs from this run's, rebuilds the windows at it
+// right after the command, or else says that it applies from the next start.
 void GroesseWaehlen(int prozent);
 void GroesserClick();
 void KleinerClick();

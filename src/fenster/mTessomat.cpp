@@ -110,8 +110,7 @@ void TTessomat::erzeugeKomponenten()
 
     // The designed tab order: the commands first, then the lists, help last;
     // the picture, to be explored by keyboard, after the lists.
-    setTabChain({BtNP, BtPunkte, BtNeu, BtEnde, BtVektoren, LiBoPunkte, LiBoVektoren,
-                 ImKoordinatensystem, BtHilfe});
+    setTabChain(tabfolge());
     listeVorlesen(LiBoPunkte);
     listeVorlesen(LiBoVektoren);
     connect(ImKoordinatensystem, &TImage::figurGewaehlt, this, &ansagen);
@@ -129,6 +128,28 @@ void TTessomat::erzeugeKomponenten()
     verbinde(BtEnde, &TTessomat::BtEndeClick);
     connect(Timer1, &QTimer::timeout, this,
             [this] { Application::guarded([this] { Timer1Timer(); }); });
+}
+
+QList<QWidget *> TTessomat::tabfolge() const
+{
+    return {BtNP, BtPunkte, BtNeu, BtEnde, BtVektoren, LiBoPunkte, LiBoVektoren,
+            ImKoordinatensystem, BtHilfe};
+}
+
+int TTessomat::Fokus() const
+{
+    const QList<QWidget *> folge = tabfolge();
+    for (int i = 0; i < folge.size(); ++i)
+        if (folge[i]->hasFocus())
+            return i;
+    return -1;
+}
+
+void TTessomat::FokusSetzen(int platz)
+{
+    const QList<QWidget *> folge = tabfolge();
+    if (platz >= 0 && platz < folge.size() && folge[platz]->isEnabled())
+        folge[platz]->setFocus();
 }
 
 // The designed character heights, set last: the fonts may still be in the

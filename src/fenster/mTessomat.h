@@ -53,6 +53,11 @@ public:
     // sets the origin.
     void zeichnen();
 
+    // The control that has the focus, as its place in the designed tab
+    // order; -1 when none has it. A rebuilt window gives it back.
+    int Fokus() const;
+    void FokusSetzen(int platz);
+
     void FormCreate();
     void BtNeuClick();
     void BtEndeClick();
@@ -68,6 +73,7 @@ signals:
 
 private:
     void erzeugeKomponenten();
+    QList<QWidget *> tabfolge() const;
     void schriftenSetzen();
     void lektionVerfolgen();
     void lektionZeigen();

@@ -159,7 +159,7 @@ void Application::HandleException(const std::exception &error)
     box.exec();
 }
 
-void setTabChain(std::initializer_list<QWidget *> widgets)
+void setTabChain(const QList<QWidget *> &widgets)
 {
     QWidget *previous = nullptr;
     for (QWidget *w : widgets) {

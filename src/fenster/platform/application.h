@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <exception>
 #include <functional>
-#include <initializer_list>
 
 class QWidget;
 
@@ -50,7 +50,7 @@ void guarded(Handler &&handler)
 } // namespace Application
 
 // Puts the widgets into the keyboard order given, first to last.
-void setTabChain(std::initializer_list<QWidget *> widgets);
+void setTabChain(const QList<QWidget *> &widgets);
 
 // Font height in the program's terms: a negative value is the character height
 // in pixels, a positive value the height of the whole character cell. The face
