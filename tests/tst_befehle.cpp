@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -120,6 +121,7 @@ private slots:
     void openThroughQtsFileDialog();
     void saveAsAddsEndingAndSaveKeepsFile();
     void exportTypeChosenByFilter();
+    void printDialogIsQtsOwn_data();
     void printDialogIsQtsOwn();
     void droppedLessonOpens();
     void droppedSpecialFileRefused_data();
@@ -253,16 +255,33 @@ void TestBefehle::exportTypeChosenByFilter()
     QVERIFY(svg.readAll().contains("<svg"));
 }
 
+void TestBefehle::printDialogIsQtsOwn_data()
+{
+    QTest::addColumn<QString>("stunde");
+    QTest::addColumn<QString>("dokument");
+    QTest::newRow("no lesson open") << QString() << QStringLiteral("Tessomat");
+    QTest::newRow("a lesson open") << QStringLiteral("Vektoren 7b.tessomat")
+                                   << QStringLiteral("Vektoren 7b");
+}
+
+// The dialog proposes the document's name for a PDF it would print to.
 void TestBefehle::printDialogIsQtsOwn()
 {
-    QString titel;
+    QFETCH(QString, stunde);
+    QFETCH(QString, dokument);
+    if (!stunde.isEmpty())
+        StundeSpeichern(ordner.filePath(stunde));
+    QString titel, name;
     whenModal([&](QWidget *modal) {
-        QVERIFY(qobject_cast<QPrintDialog *>(modal));
+        auto *dialog = qobject_cast<QPrintDialog *>(modal);
+        QVERIFY(dialog);
         titel = modal->windowTitle();
+        name = dialog->printer()->docName();
         modal->close();
     });
     QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(titel, QStringLiteral("Drucken"));
+    QCOMPARE(name, dokument);
     QVERIFY(fehler.isEmpty());
 }
 

@@ -179,7 +179,7 @@ void TestBildausgabe::pdfIsAWorksheet()
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pfad);
         QPainter p(&printer);
-        ArbeitsblattZeichnen(p, printer);
+        BildseiteZeichnen(p, printer);
     } else {
         BildExportieren(pfad);
     }

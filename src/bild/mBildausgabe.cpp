@@ -98,7 +98,7 @@ void pdfSchreiben(QIODevice *ziel)
     pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     pdf.setResolution(300);
     QPainter p(&pdf);
-    ArbeitsblattZeichnen(p, pdf);
+    BildseiteZeichnen(p, pdf);
 }
 
 } // namespace
@@ -129,7 +129,7 @@ QByteArray BildAlsSvg()
     return puffer.data();
 }
 
-void ArbeitsblattZeichnen(QPainter &p, QPagedPaintDevice &seiten)
+void BildseiteZeichnen(QPainter &p, QPagedPaintDevice &seiten)
 {
     const double breite = seiten.width();
     const double hoehe = seiten.height();

@@ -36,9 +36,10 @@ void BildZeichnen(QPainter &painter, const QRectF &ziel);
 // as a screen reader hears it.
 QByteArray BildAlsSvg();
 
-// A worksheet: the picture across the page, below it the point list and the
-// vector list as text, continued on further pages if they are long.
-void ArbeitsblattZeichnen(QPainter &painter, QPagedPaintDevice &seiten);
+// The picture's page, as exported to PDF and printed: the picture across the
+// page, below it the point list and the vector list as text, continued on
+// further pages if they are long.
+void BildseiteZeichnen(QPainter &painter, QPagedPaintDevice &seiten);
 
 // Writes the picture as PNG, SVG or PDF (the worksheet), by the file's
 // ending, wholly or not at all; EDateifehler names the file and the reason.

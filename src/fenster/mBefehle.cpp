@@ -268,7 +268,11 @@ void DruckenClick()
     const TAusgabemodul *modul = Ausgabemodul(&fehler);
     if (!modul)
         throw EDateifehler(fehler);
-    if (modul->Drucken(Tessomat, QStringLiteral("Tessomat"), nullptr, ArbeitsblattZeichnen) == TDruck::DruckerFehlt)
+    // The print dialog proposes the document's name for a PDF it prints to.
+    const QString datei = StundenDatei();
+    const QString name =
+        datei.isEmpty() ? QStringLiteral("Tessomat") : QFileInfo(datei).completeBaseName();
+    if (modul->Drucken(Tessomat, name, nullptr, BildseiteZeichnen) == TDruck::DruckerFehlt)
         throw EDateifehler(QStringLiteral("Der Drucker lässt sich nicht ansprechen"));
 }
 

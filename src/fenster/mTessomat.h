@@ -90,5 +90,6 @@ private:
     TAnfang anfang;
 };
 
-// The one main window; the dialogs reach its controls through it.
+// The main window shown now: the dialogs of files, printing and worksheets
+// open over it. A window rebuilt at another size takes its place here.
 extern TTessomat *Tessomat;
