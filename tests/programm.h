@@ -19,6 +19,11 @@ class TProgrammTest : public QObject
 {
     Q_OBJECT
 
+public:
+    // The window the running case works with, for helpers outside the test
+    // class; null between cases.
+    static TTessomat *Fenster() { return aktuell; }
+
 protected slots:
     void init()
     {
@@ -28,7 +33,7 @@ protected slots:
             fehlertitel = titel;
             fehler << text;
         });
-        window = new TTessomat;
+        window = aktuell = new TTessomat;
         BefehleEinrichten(window);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -37,7 +42,7 @@ protected slots:
     void cleanup()
     {
         delete window;
-        window = nullptr;
+        window = aktuell = nullptr;
         Application::setErrorDisplay(nullptr);
     }
 
@@ -45,6 +50,9 @@ protected:
     TTessomat *window = nullptr;
     QStringList fehler;
     QString fehlertitel;
+
+private:
+    static inline TTessomat *aktuell = nullptr;
 };
 
 // Everything of the window that a lesson may touch.
@@ -69,14 +77,15 @@ struct TFensterzustand
 
     static TFensterzustand jetzt()
     {
+        const TTessomat *fenster = TProgrammTest::Fenster();
         TFensterzustand z;
-        z.punkte = zeilen(Tessomat->LiBoPunkte);
-        z.vektoren = zeilen(Tessomat->LiBoVektoren);
-        z.listenschrift = Tessomat->LiBoPunkte->font();
-        z.neuerPunkt = Tessomat->BtNP->isEnabled();
-        z.punkteZeichnen = Tessomat->BtPunkte->isEnabled();
-        z.vektoren_ = Tessomat->BtVektoren->isEnabled();
-        z.bild = Tessomat->ImKoordinatensystem->Canvas().image().copy();
+        z.punkte = zeilen(fenster->LiBoPunkte);
+        z.vektoren = zeilen(fenster->LiBoVektoren);
+        z.listenschrift = fenster->LiBoPunkte->font();
+        z.neuerPunkt = fenster->BtNP->isEnabled();
+        z.punkteZeichnen = fenster->BtPunkte->isEnabled();
+        z.vektoren_ = fenster->BtVektoren->isEnabled();
+        z.bild = fenster->ImKoordinatensystem->Canvas().image().copy();
         const TLektion &lektion = Lektion();
         z.nr1 = lektion.AuswahlNr1();
         z.nr2 = lektion.AuswahlNr2();
@@ -84,8 +93,8 @@ struct TFensterzustand
         z.auswahl1 = lektion.Auswahl1();
         z.auswahl2 = lektion.Auswahl2();
         z.naechster = lektion.Anzahl() + 1;
-        z.beschreibung = Tessomat->ImKoordinatensystem->accessibleDescription();
-        z.titel = Tessomat->windowTitle();
+        z.beschreibung = fenster->ImKoordinatensystem->accessibleDescription();
+        z.titel = fenster->windowTitle();
         z.gespeichert = StundeSchreiben(Protokoll());
         return z;
     }

@@ -48,8 +48,8 @@ public:
     void setRootObject(QAccessibleInterface *) override {}
     void notifyAccessibilityUpdate(QAccessibleEvent *event) override
     {
-        if (event->type() == QAccessible::DescriptionChanged && Tessomat
-            && event->object() == Tessomat->ImKoordinatensystem)
+        if (event->type() == QAccessible::DescriptionChanged && TProgrammTest::Fenster()
+            && event->object() == TProgrammTest::Fenster()->ImKoordinatensystem)
             gemeldet << event->accessibleInterface()->text(QAccessible::Description);
         QAccessibleInterface *zugang = event->accessibleInterface();
         if (event->type() == QAccessible::ObjectShow && zugang
@@ -87,7 +87,7 @@ QString name(QWidget *widget)
 
 QString beschreibung()
 {
-    return zugang(Tessomat->ImKoordinatensystem)->text(QAccessible::Description);
+    return zugang(TProgrammTest::Fenster()->ImKoordinatensystem)->text(QAccessible::Description);
 }
 
 const QString kKoordinatensystem = QStringLiteral(
@@ -139,7 +139,7 @@ void waehle(TForm2 *form, int erster, int zweiter)
 // Types one point into the point dialog and lets the main window commit it.
 void punktEingeben(const QString &x, const QString &y, const QString &z)
 {
-    QVERIFY(imDialog<TPunkte>(Tessomat->BtNP, [&](TPunkte *dialog) {
+    QVERIFY(imDialog<TPunkte>(TProgrammTest::Fenster()->BtNP, [&](TPunkte *dialog) {
         const QList<std::pair<TEdit *, QString>> felder = {
             {dialog->EdX1, x}, {dialog->EdY1, y}, {dialog->EdZ1, z}};
         for (const auto &[edit, text] : felder) {
@@ -148,7 +148,7 @@ void punktEingeben(const QString &x, const QString &y, const QString &z)
         }
         QTest::mouseClick(dialog->BtOkay, Qt::LeftButton);
     }));
-    QVERIFY(QTest::qWaitFor([] { return !Tessomat->Timer1->isActive(); }));
+    QVERIFY(QTest::qWaitFor([] { return !TProgrammTest::Fenster()->Timer1->isActive(); }));
 }
 
 // The store and the list as entering the points would leave them.

@@ -14,7 +14,7 @@ constexpr int kRatio = 2;
 
 const QImage &bitmap()
 {
-    return Tessomat->ImKoordinatensystem->Canvas().image();
+    return TProgrammTest::Fenster()->ImKoordinatensystem->Canvas().image();
 }
 
 // The colour of device pixel (x, y).

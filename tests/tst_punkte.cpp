@@ -41,7 +41,7 @@ QString fokusName()
 
 TColor pixel(int x, int y)
 {
-    return fromQColor(Tessomat->ImKoordinatensystem->Canvas().image().pixelColor(x, y));
+    return fromQColor(TProgrammTest::Fenster()->ImKoordinatensystem->Canvas().image().pixelColor(x, y));
 }
 
 // What the dialog shows after "Okay" was pressed.

@@ -27,9 +27,9 @@ void tun(const TStunde &schritte)
 {
     for (const TSchritt &s : schritte) {
         if (s.Art == TSchritt::PunkteZeichnen)
-            QTest::mouseClick(Tessomat->BtPunkte, Qt::LeftButton);
+            QTest::mouseClick(TProgrammTest::Fenster()->BtPunkte, Qt::LeftButton);
         else if (s.Art == TSchritt::Neu)
-            QTest::mouseClick(Tessomat->BtNeu, Qt::LeftButton);
+            QTest::mouseClick(TProgrammTest::Fenster()->BtNeu, Qt::LeftButton);
         else
             Lektion().Ausfuehren(s);
     }
@@ -50,12 +50,12 @@ TStunde stundeNach(const TStunde &schritte)
 
 void rueckgaengig()
 {
-    QTest::keyClick(Tessomat, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(TProgrammTest::Fenster(), Qt::Key_Z, Qt::ControlModifier);
 }
 
 QAction *aktion(const char *name)
 {
-    return Tessomat->findChild<QAction *>(QLatin1String(name));
+    return TProgrammTest::Fenster()->findChild<QAction *>(QLatin1String(name));
 }
 
 } // namespace

@@ -45,8 +45,8 @@ void punktVonHand(const QString &texte)
         if (dialog->isVisible())
             dialog->close();
     });
-    QTest::mouseClick(Tessomat->BtNP, Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([] { return !Tessomat->Timer1->isActive(); }));
+    QTest::mouseClick(TProgrammTest::Fenster()->BtNP, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([] { return !TProgrammTest::Fenster()->Timer1->isActive(); }));
 }
 
 // In the vector dialog: the boxes i and j ticked in turn (none when i is 0),
@@ -71,7 +71,7 @@ void imVektordialog(int i, int j, const QString &knopf)
             QTest::mouseClick(form->BtVerbinden, Qt::LeftButton);
         QTest::mouseClick(form->BtEnde, Qt::LeftButton);
     });
-    QTest::mouseClick(Tessomat->BtVektoren, Qt::LeftButton);
+    QTest::mouseClick(TProgrammTest::Fenster()->BtVektoren, Qt::LeftButton);
     QVERIFY(offen);
 }
 
@@ -88,7 +88,7 @@ void vonHand(const QStringList &schritte)
         if (art == QLatin1String("P"))
             punktVonHand(rest);
         else if (art == QLatin1String("Z"))
-            QTest::mouseClick(Tessomat->BtPunkte, Qt::LeftButton);
+            QTest::mouseClick(TProgrammTest::Fenster()->BtPunkte, Qt::LeftButton);
         else if (art == QLatin1String("V"))
             imVektordialog(i, j, QStringLiteral("o"));
         else if (art == QLatin1String("L"))

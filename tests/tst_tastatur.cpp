@@ -107,9 +107,9 @@ void TestTastatur::enterInDialogs()
         druecke(form->Edit1, Qt::Key_Return);
         druecke(form->Edit2, Qt::Key_Enter, Qt::KeypadModifier);
         druecke(Kaestchen[1], Qt::Key_Return);
-        nachEdits = Tessomat->LiBoVektoren->count();
+        nachEdits = TProgrammTest::Fenster()->LiBoVektoren->count();
         druecke(form->BtOkay, Qt::Key_Return);
-        nachOkay = Tessomat->LiBoVektoren->count();
+        nachOkay = TProgrammTest::Fenster()->LiBoVektoren->count();
         offen = form->isVisible();
         druecke(form->BtEnde, Qt::Key_Return);
         zu = !form->isVisible();

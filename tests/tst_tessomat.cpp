@@ -12,7 +12,7 @@ namespace {
 
 TColor pixel(int x, int y)
 {
-    return fromQColor(Tessomat->ImKoordinatensystem->Canvas().image().pixelColor(x, y));
+    return fromQColor(TProgrammTest::Fenster()->ImKoordinatensystem->Canvas().image().pixelColor(x, y));
 }
 
 } // namespace

@@ -33,13 +33,13 @@ void punkteEintragen(const QList<Punkt> &punkte, bool mitEndzeile = false)
         Lektion().PunktEintragen(QString::number(p[0]), QString::number(p[1]),
                                  QString::number(p[2]));
     // The window adds the end line after the last slot itself.
-    QCOMPARE(Tessomat->LiBoPunkte->count() > int(punkte.size()), mitEndzeile);
-    Tessomat->BtVektoren->setEnabled(true);
+    QCOMPARE(TProgrammTest::Fenster()->LiBoPunkte->count() > int(punkte.size()), mitEndzeile);
+    TProgrammTest::Fenster()->BtVektoren->setEnabled(true);
 }
 
 QString zeile(int k)
 {
-    return k == 0 ? QString() : Tessomat->LiBoPunkte->item(k - 1)->text();
+    return k == 0 ? QString() : TProgrammTest::Fenster()->LiBoPunkte->item(k - 1)->text();
 }
 
 // Lets the polling steps that the last changes asked for run.
@@ -90,7 +90,7 @@ void imDialog(const std::function<void(TForm2 *)> &action)
         if (modal->isVisible())
             modal->close();
     });
-    QTest::mouseClick(Tessomat->BtVektoren, Qt::LeftButton);
+    QTest::mouseClick(TProgrammTest::Fenster()->BtVektoren, Qt::LeftButton);
     QVERIFY(geoeffnet);
 }
 
@@ -107,12 +107,12 @@ TColor sichtbareFarbe(QCheckBox *box)
 
 QImage bild()
 {
-    return Tessomat->ImKoordinatensystem->Canvas().image().copy();
+    return TProgrammTest::Fenster()->ImKoordinatensystem->Canvas().image().copy();
 }
 
 TColor pixel(TPoint p)
 {
-    return fromQColor(Tessomat->ImKoordinatensystem->Canvas().image().pixelColor(int(p.X), int(p.Y)));
+    return fromQColor(TProgrammTest::Fenster()->ImKoordinatensystem->Canvas().image().pixelColor(int(p.X), int(p.Y)));
 }
 
 TPoint mitte(TPoint a, TPoint b)
@@ -310,7 +310,7 @@ void TestVektoren::polling()
         QCOMPARE(istFarben, farben);
         QCOMPARE(istHaken, haken);
     });
-    QCOMPARE(Tessomat->LiBoVektoren->count(), 0);
+    QCOMPARE(TProgrammTest::Fenster()->LiBoVektoren->count(), 0);
 }
 
 void TestVektoren::vectorLine_data()
@@ -341,8 +341,8 @@ void TestVektoren::vectorLine()
     punkteEintragen(punkte);
     imDialog([&](TForm2 *form) {
         ausfuehren(form, aktionen + QStringLiteral(" o p"));
-        QCOMPARE(Tessomat->LiBoVektoren->count(), 1);
-        QCOMPARE(Tessomat->LiBoVektoren->item(0)->text(), vektorzeile);
+        QCOMPARE(TProgrammTest::Fenster()->LiBoVektoren->count(), 1);
+        QCOMPARE(TProgrammTest::Fenster()->LiBoVektoren->item(0)->text(), vektorzeile);
         // The pick is emptied; the dialog stays open for the next one.
         QVERIFY(form->isVisible());
         QCOMPARE(form->Edit1->text(), QString());
@@ -362,7 +362,7 @@ void TestVektoren::vectorCommandDrawsArrow()
         Point((kopf[0].X + kopf[1].X + kopf[2].X) / 3, (kopf[0].Y + kopf[1].Y + kopf[2].Y) / 3);
     imDialog([&](TForm2 *form) {
         ausfuehren(form, QStringLiteral("1 p 2 p o"));
-        TCanvas &canvas = Tessomat->ImKoordinatensystem->Canvas();
+        TCanvas &canvas = TProgrammTest::Fenster()->ImKoordinatensystem->Canvas();
         QCOMPARE(canvas.Pen.Color, clFuchsia);
         QCOMPARE(canvas.Pen.Width, 2);
         QCOMPARE(pixel(mitte(a, b)), clFuchsia);
@@ -375,7 +375,7 @@ void TestVektoren::vectorCommandDrawsArrow()
         QCOMPARE(pixel(mitte(a, b)), clNavy);
         ausfuehren(form, QStringLiteral("o"));
         QCOMPARE(pixel(mitte(a, b)), clFuchsia);
-        QCOMPARE(Tessomat->LiBoVektoren->count(), 1);
+        QCOMPARE(TProgrammTest::Fenster()->LiBoVektoren->count(), 1);
     });
 }
 
@@ -385,7 +385,7 @@ void TestVektoren::connectDrawsNavyLine()
     const QImage vorher = bild();
     imDialog([&](TForm2 *form) {
         ausfuehren(form, QStringLiteral("4 p 3 p v"));
-        TCanvas &canvas = Tessomat->ImKoordinatensystem->Canvas();
+        TCanvas &canvas = TProgrammTest::Fenster()->ImKoordinatensystem->Canvas();
         QCOMPARE(canvas.Pen.Color, clNavy);
         QCOMPARE(canvas.Pen.Width, 2);
         QCOMPARE(pixel(a), clNavy);
@@ -394,7 +394,7 @@ void TestVektoren::connectDrawsNavyLine()
         // Only a line: no head, no list entry, the pick emptied.
         const std::array<TPoint, 3> kopf = pfeilspitze(b, a);
         QCOMPARE(pixel(kopf[1]), fromQColor(vorher.pixelColor(int(kopf[1].X), int(kopf[1].Y))));
-        QCOMPARE(Tessomat->LiBoVektoren->count(), 0);
+        QCOMPARE(TProgrammTest::Fenster()->LiBoVektoren->count(), 0);
         QCOMPARE(form->Edit1->text(), QString());
         QCOMPARE(form->Edit2->text(), QString());
         QCOMPARE(farbe(Kaestchen[3]), clBtnFace);
@@ -441,16 +441,16 @@ void TestVektoren::staleSelection()
     if (!ersterDialog.isEmpty())
         imDialog([&](TForm2 *form) { ausfuehren(form, ersterDialog); });
     if (neueDarstellung) {
-        QTest::mouseClick(Tessomat->BtNeu, Qt::LeftButton);
+        QTest::mouseClick(TProgrammTest::Fenster()->BtNeu, Qt::LeftButton);
         punkteEintragen(kFuenfPunkte);
     }
     imDialog([&](TForm2 *form) {
         ausfuehren(form, vorBefehl);
         const QImage vorher = bild();
-        const int zeilen = Tessomat->LiBoVektoren->count();
+        const int zeilen = TProgrammTest::Fenster()->LiBoVektoren->count();
         ausfuehren(form, befehl + QStringLiteral(" p"));
         QCOMPARE(bild() != vorher, zeichnet);
-        QCOMPARE(Tessomat->LiBoVektoren->count(), zeilen);
+        QCOMPARE(TProgrammTest::Fenster()->LiBoVektoren->count(), zeilen);
         QCOMPARE(form->Edit1->text(), zeile(punkt1));
         for (int k = 1; k <= KaestchenAnzahl; ++k)
             QCOMPARE(farbe(Kaestchen[k]), k == punkt1 ? clRed : clBtnFace);
@@ -508,7 +508,7 @@ void TestVektoren::neueDarstellungForgetsSelection()
 {
     imDialog([&](TForm2 *form) { ausfuehren(form, QStringLiteral("2 p 1 p")); });
     QCOMPARE(Lektion().Auswahl1(), zeile(2));
-    QTest::mouseClick(Tessomat->BtNeu, Qt::LeftButton);
+    QTest::mouseClick(TProgrammTest::Fenster()->BtNeu, Qt::LeftButton);
     QVERIFY(Lektion().Auswahl1().isEmpty());
     QVERIFY(Lektion().Auswahl2().isEmpty());
     QCOMPARE(Lektion().AuswahlNr1(), 0);
@@ -520,8 +520,8 @@ void TestVektoren::neueDarstellungForgetsSelection()
         QCOMPARE(form->Edit1->text(), QString());
         ausfuehren(form, QStringLiteral("3 p 1 p o"));
     });
-    QCOMPARE(Tessomat->LiBoVektoren->count(), 1);
-    QCOMPARE(Tessomat->LiBoVektoren->item(0)->text(),
+    QCOMPARE(TProgrammTest::Fenster()->LiBoVektoren->count(), 1);
+    QCOMPARE(TProgrammTest::Fenster()->LiBoVektoren->item(0)->text(),
              QStringLiteral("Yellow (0|1|0) --> Red (9|9|9)=   (9|8|9)"));
 }
 
