@@ -29,10 +29,13 @@ struct Lauf
 
 // The program with no display at all: no X server, no Wayland, no platform
 // chosen. A run that takes longer than `frist` is killed and gives code -1.
-Lauf starte(const QStringList &argumente, int frist = 60000)
+// With `falle`, the first widget the program makes ends it with code 3.
+Lauf starte(const QStringList &argumente, int frist = 60000, bool falle = false)
 {
     QProcess prozess;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    if (falle)
+        umgebung.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TESSOMAT_WIDGETFALLE));
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         umgebung.remove(QLatin1String(name));
     umgebung.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
@@ -66,6 +69,8 @@ private slots:
     void repeatedFiguresCostNothing();
     void helpAndVersionInGerman();
     void worksheetWithoutDisplay();
+    void noWidgetWithoutAWindow_data();
+    void noWidgetWithoutAWindow();
     void worksheetRefused_data();
     void worksheetRefused();
     void sizeRefused_data();
@@ -379,6 +384,36 @@ void TestBefehlszeile::worksheetWithoutDisplay()
                              "Lösungen zu Blatt Nr. 12"})
         QVERIFY2(gelesen.contains(QString::fromUtf8(teil)), qPrintable(gelesen));
     QVERIFY(!gelesen.contains(QStringLiteral("Punkte einzeichnen")));
+}
+
+void TestBefehlszeile::noWidgetWithoutAWindow_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("code");
+    const QString stunde = schreibe(QStringLiteral("ohne.tessomat"), kStunde);
+    for (const char *bild : {"ohne.png", "ohne.svg", "ohne.pdf"})
+        QTest::newRow(bild) << QStringList{QStringLiteral("--export"),
+                                           ordner.filePath(QLatin1String(bild)), stunde}
+                            << 0;
+    QTest::newRow("tactile print")
+        << QStringList{QStringLiteral("--tastbild"), ordner.filePath(QStringLiteral("t.pdf")), stunde}
+        << 0;
+    QTest::newRow("worksheet") << QStringList{QStringLiteral("--arbeitsblatt"),
+                                              ordner.filePath(QStringLiteral("b.pdf")),
+                                              QStringLiteral("--nummer"), QStringLiteral("7")}
+                               << 0;
+    // The trap itself: the window's start makes one at once.
+    QTest::newRow("the window, offscreen")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), stunde} << 3;
+}
+
+// Export, tactile print and worksheet draw from the lesson alone.
+void TestBefehlszeile::noWidgetWithoutAWindow()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(int, code);
+    const Lauf lauf = starte(argumente, 60000, true);
+    QVERIFY2(lauf.code == code, qPrintable(QString::number(lauf.code) + u' ' + lauf.fehler));
 }
 
 void TestBefehlszeile::worksheetRefused_data()
