@@ -34,8 +34,13 @@ Lauf starte(const QStringList &argumente, int frist = 60000, bool falle = false)
 {
     QProcess prozess;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    if (falle)
+    if (falle) {
         umgebung.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TESSOMAT_WIDGETFALLE));
+        // In the sanitizers' build the trap comes before their runtime.
+        umgebung.insert(QStringLiteral("ASAN_OPTIONS"),
+                        umgebung.value(QStringLiteral("ASAN_OPTIONS"))
+                            + QStringLiteral(":verify_asan_link_order=0"));
+    }
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         umgebung.remove(QLatin1String(name));
     umgebung.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
