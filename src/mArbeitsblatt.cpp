@@ -739,6 +739,16 @@ TBlattPlan ArbeitsblattPlanen(const TArbeitsblatt &blatt)
     return plan;
 }
 
+QString BlattPunktText(const TBlattPunkt &punkt)
+{
+    return punktText(punkt);
+}
+
+QString AufgabenTitel(TAufgabenart art)
+{
+    return titel(art);
+}
+
 // ---- Output ------------------------------------------------------------------------
 
 namespace {

@@ -45,6 +45,7 @@ struct TArbeitsblattOptionen {
     int Bereich = ArbeitsblattStandardBereich; // coordinates from -Bereich to Bereich
     std::uint32_t Nummer = 1;                  // "Blattnummer", 1..ArbeitsblattMaxNummer
     bool Loesungen = true;
+    bool Tastbar = false; // the same sheet for swell paper, in braille (mTastblatt.h)
 };
 
 // What is wrong with the options, in German; empty when nothing is.
@@ -159,6 +160,11 @@ struct TBlattPlan {
 };
 
 TBlattPlan ArbeitsblattPlanen(const TArbeitsblatt &blatt);
+
+// A point as the sheet writes it, "A(1|−2|3)" with the minus sign of print.
+QString BlattPunktText(const TBlattPunkt &punkt);
+// An exercise's heading after its number, e.g. "Punkte einzeichnen".
+QString AufgabenTitel(TAufgabenart art);
 
 // ---- Output ------------------------------------------------------------------------
 

@@ -828,6 +828,22 @@ void seiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm)
 
 } // namespace
 
+std::vector<std::vector<TBraillezelle>> BrailleUmbrechen(const std::vector<TBraillezelle> &zellen, size_t breite)
+{
+    return umbrechen(zellen, breite);
+}
+
+TTastbildSchrift TastMarkeSetzen(const TTastbildSeite &seite, const QRectF &flaeche,
+                                 std::vector<TBraillezelle> zellen, QPointF anker, double radius, int richtung)
+{
+    return beschriften(THindernisse{seite, flaeche}, std::move(zellen), anker, radius, richtung);
+}
+
+void TastseiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm)
+{
+    seiteMalen(p, seite, proMm);
+}
+
 bool TastbildSchreiben(const TTastbildInhalt &inhalt, const QString &pfad, QString *fehler)
 {
     TTastbildPlan plan;

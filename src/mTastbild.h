@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+class QPainter;
+
 // ---- What the page shows -----------------------------------------------------
 
 struct TTastbildPunkt {
@@ -128,3 +130,20 @@ bool TastbildPlanen(const TTastbildInhalt &inhalt, TTastbildPlan *plan, QString 
 
 // The size in points of the teacher's ink print.
 inline constexpr double TastDruckPunkte = 7.0;
+
+// ---- Shared with other tactile pages -----------------------------------------------
+
+// `zellen` broken into lines of at most `breite` cells, at blank cells where
+// it can; run-over lines are indented by two cells, as braille writes them.
+std::vector<std::vector<TBraillezelle>> BrailleUmbrechen(const std::vector<TBraillezelle> &zellen, size_t breite);
+
+// A label of `zellen` near `anker` (a dot of radius `radius`, or a line's
+// end), within `flaeche` and TastAbstand clear of every line, dot, head and
+// label already on `seite`. `richtung` is the side tried first: 0 right, then
+// counter-clockwise in eighths (2 above, 4 left, 6 below).
+TTastbildSchrift TastMarkeSetzen(const TTastbildSeite &seite, const QRectF &flaeche,
+                                 std::vector<TBraillezelle> zellen, QPointF anker, double radius, int richtung);
+
+// Paints a planned page, its corner at the painter's origin, `proMm` device
+// pixels to a millimetre.
+void TastseiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm);
