@@ -5,6 +5,7 @@
 #include "mGroesse.h"
 #include "mTessomat.h"
 #include "mStunde.h"
+#include "mTastblatt.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ const QString kTastbild = QStringLiteral("tastbild");
 const QString kArbeitsblatt = QStringLiteral("arbeitsblatt");
 // The worksheet's options, in the order ArbeitsblattOptionenLesen takes them.
 constexpr const char *kBlattOptionen[] = {"aufgaben", "anzahl", "bereich", "nummer"};
+const QString kTastbar = QStringLiteral("tastbar");
 const QString kGroesse = QStringLiteral("groesse");
 
 int exportieren(const QString &bild, const QString &stunde, void (*schreiben)(const QString &))
@@ -48,8 +50,11 @@ int arbeitsblattSchreiben(const QCommandLineParser &parser)
     try {
         if (const auto *fehler = std::get_if<QString>(&optionen))
             throw EDateifehler(*fehler);
-        ArbeitsblattSpeichern(ArbeitsblattWaehlen(std::get<TArbeitsblattOptionen>(optionen)),
-                              parser.value(kArbeitsblatt));
+        const TArbeitsblatt blatt = ArbeitsblattWaehlen(std::get<TArbeitsblattOptionen>(optionen));
+        if (parser.isSet(kTastbar))
+            TastblattSpeichern(blatt, parser.value(kArbeitsblatt));
+        else
+            ArbeitsblattSpeichern(blatt, parser.value(kArbeitsblatt));
     } catch (const std::exception &fehler) {
         std::fprintf(stderr, "%s\n", fehler.what());
         return 1;
@@ -119,6 +124,8 @@ std::optional<int> Befehlszeile(QString &datei)
         parser.addOption(QCommandLineOption(QLatin1String(kBlattOptionen[i]), blattHilfe[i],
                                             i == 0 ? QStringLiteral("LISTE") : QStringLiteral("N")));
     parser.addOption(QCommandLineOption(
+        kTastbar, QStringLiteral("Zu --arbeitsblatt: das Blatt zum Tasten, für Schwellpapier, in Braille.")));
+    parser.addOption(QCommandLineOption(
         kGroesse,
         QStringLiteral("Zeigt das Fenster in dieser Größe (100, 125, 150 oder 200 Prozent), nur "
                        "für diesen Start."),
@@ -142,6 +149,10 @@ std::optional<int> Befehlszeile(QString &datei)
         return 2;
     }
     datei = dateien.value(0);
+    if (parser.isSet(kTastbar) && !parser.isSet(kArbeitsblatt)) {
+        std::fprintf(stderr, "%s\n", qPrintable(QStringLiteral("--tastbar geht nur mit --arbeitsblatt.")));
+        return 2;
+    }
     if (std::any_of(std::begin(kBlattOptionen), std::end(kBlattOptionen),
                     [&parser](const char *o) { return parser.isSet(QLatin1String(o)); })
         && !parser.isSet(kArbeitsblatt)) {

@@ -456,7 +456,7 @@ void TestArbeitsblatt::dialogPerTastatur()
                 ohneNamen << w->objectName();
         // Tab walks every control once, in order.
         d->CbEinzeichnen->setFocus();
-        for (int i = 0; i < 11; ++i) {
+        for (int i = 0; i < 12; ++i) {
             reihenfolge << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
@@ -492,7 +492,7 @@ void TestArbeitsblatt::dialogPerTastatur()
     QVERIFY(gesehen);
     QVERIFY2(ohneNamen.isEmpty(), qPrintable(ohneNamen.join(u' ')));
     QCOMPARE(reihenfolge, QStringList({"CbEinzeichnen", "CbAblesen", "CbVektoren", "SeAnzahl", "SeBereich",
-                                       "SeNummer", "CbLoesungen", "BtErstellen", "BtDrucken", "BtZeigen",
+                                       "SeNummer", "CbLoesungen", "CbTastbar", "BtErstellen", "BtDrucken", "BtZeigen",
                                        "BtAbbrechen"}));
     QVERIFY(!QApplication::activeModalWidget());
 

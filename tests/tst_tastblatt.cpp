@@ -334,7 +334,7 @@ void TestTastblatt::dreiMillimeter()
 // nothing but black and white.
 void TestTastblatt::zeichnungInWahrerGroesse()
 {
-    const TArbeitsblatt blatt = ArbeitsblattWaehlen(optionen(QStringLiteral("a"), 4, 5, 2026));
+    const TArbeitsblatt blatt = ArbeitsblattWaehlen(optionen(QStringLiteral("a"), 8, 5, 2026));
     const TTastblattPlan plan = TastblattPlanen(blatt);
     size_t s = 0;
     while (s < plan.Seiten.size() && plan.Seiten[s].Zeichnung.Punkte.empty())
