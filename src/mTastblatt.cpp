@@ -368,10 +368,14 @@ TTastblattPlan TastblattPlanen(const TArbeitsblatt &blatt)
     if (blatt.Loesungen) {
         satz.neueSeite();
         satz.plan.Loesungsseite = static_cast<int>(satz.plan.Seiten.size()) - 1;
-        satz.setzen({textStueck(QStringLiteral("Lösungen zu Blatt Nr. %1").arg(blatt.Nummer))});
         nummer = 0;
-        for (const TAufgabe &a : blatt.Aufgaben)
-            satz.setzen(loesung(a, ++nummer));
+        for (const TAufgabe &a : blatt.Aufgaben) {
+            std::vector<TStueck> stuecke = loesung(a, ++nummer);
+            // The heading stays with the first solution, never alone on its page.
+            if (nummer == 1)
+                stuecke.insert(stuecke.begin(), textStueck(QStringLiteral("Lösungen zu Blatt Nr. %1").arg(blatt.Nummer)));
+            satz.setzen(stuecke);
+        }
     }
     TTastblattPlan plan = std::move(satz.plan);
     const size_t seiten = plan.Seiten.size();

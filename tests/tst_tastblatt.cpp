@@ -443,7 +443,8 @@ void TestTastblatt::seitenUndLoesungen()
         return;
 
     QVERIFY(texte(plan.Seiten[size_t(ende)]).first() == QStringLiteral("Lösungen zu Blatt Nr. %1").arg(o.Nummer));
-    QVERIFY(plan.Seiten[size_t(ende - 1)].Bloecke.size() > 0);
+    // The heading never stands alone above the foot.
+    QVERIFY(plan.Seiten[size_t(ende)].Bloecke.size() > 2);
     for (const TAufgabe &a : blatt.Aufgaben)
         if (a.Art != TAufgabenart::Vektoren)
             for (const TBlattPunkt &p : a.Punkte)
