@@ -401,14 +401,15 @@ void seiteMalen(QPainter &p, const TTastblattSeite &seite, double proMm)
     TastseiteMalen(p, seite.Zeichnung, proMm);
     p.save();
     p.scale(proMm, proMm);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
     // Braille as raised dots, not a font, so every printer gives the standard size.
-    const double r = BraillePunktDurchmesser / 2;
+    p.setPen(QPen(Qt::black, BraillePunktDurchmesser, Qt::SolidLine, Qt::RoundCap));
+    std::vector<QPointF> punkte;
     for (const TTastblattBlock &b : seite.Bloecke)
-        for (const TTastbildSchrift &z : b.Zeilen)
-            for (const QPointF &m : Braillepunkte(z.Zellen, z.Ort))
-                p.drawEllipse(m, r, r);
+        for (const TTastbildSchrift &z : b.Zeilen) {
+            const std::vector<QPointF> zeile = Braillepunkte(z.Zellen, z.Ort);
+            punkte.insert(punkte.end(), zeile.begin(), zeile.end());
+        }
+    p.drawPoints(punkte.data(), int(punkte.size()));
     p.restore();
 
     // Text at the device's own resolution, so that its size in points holds.

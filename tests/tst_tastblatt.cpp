@@ -61,15 +61,17 @@ QString pdfText(const QString &pdf, int seite = 0)
     return programm(QStringLiteral("pdftotext"), a << pdf << QStringLiteral("-"));
 }
 
-// A page as pdftoppm renders it without smoothing, ten pixels a millimetre.
-QImage gerendert(const QString &pdf, int seite)
+// A page as pdftoppm renders it, ten pixels a millimetre: without smoothing,
+// or smoothed, where a stroke's edge falls half-way through a pixel.
+QImage gerendert(const QString &pdf, int seite, bool geglaettet = false)
 {
-    const QString stamm = pdf + QStringLiteral(".seite%1").arg(seite);
+    const QString stamm = pdf + QStringLiteral(".seite%1%2").arg(seite).arg(geglaettet ? "g" : "");
+    QStringList a = {QStringLiteral("-r"), QStringLiteral("254")};
+    if (!geglaettet)
+        a << QStringLiteral("-aa") << QStringLiteral("no") << QStringLiteral("-aaVector") << QStringLiteral("no");
     programm(QStringLiteral("pdftoppm"),
-             {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-aa"), QStringLiteral("no"),
-              QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-f"), QString::number(seite),
-              QStringLiteral("-l"), QString::number(seite), QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf,
-              stamm});
+             a << QStringLiteral("-f") << QString::number(seite) << QStringLiteral("-l") << QString::number(seite)
+               << QStringLiteral("-singlefile") << QStringLiteral("-png") << pdf << stamm);
     return QImage(stamm + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -257,6 +259,17 @@ void TestTastblatt::brailleWieLiblouis()
             marken.insert(abgetastet(bild, m));
     }
     QVERIFY(ink.contains(QStringLiteral("Lösungen zu Blatt Nr. 4711")));
+    // A braille dot is 1.5 mm across on the page: 15 pixels at ten a millimetre.
+    const QImage erste = gerendert(pdf, 1, true);
+    const TTastbildSchrift &zeile = plan.Seiten[0].Bloecke[0].Zeilen[0];
+    const QPointF m = Braillepunkte(zeile.Zellen, zeile.Ort).front();
+    for (const bool waagrecht : {true, false}) {
+        int breite = 0;
+        for (int d = -12; d <= 12; ++d)
+            breite += qGray(erste.pixel(qFloor(m.x() * 10) + (waagrecht ? d : 0),
+                                        qFloor(m.y() * 10) + (waagrecht ? 0 : d))) < 128;
+        QVERIFY2(qAbs(breite - 15) <= 1, qPrintable(QString::number(breite)));
+    }
     QCOMPARE(gelesen, louis(ink));
     // x, y, z and the letters A to P of the drawings that show points.
     QStringList namen = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")};
