@@ -320,8 +320,10 @@ public:
     }
 
     // An exercise goes whole onto a page with room for it and no other
-    // drawing; only one that no page holds is split, between its pieces.
-    void setzen(const std::vector<TStueck> &stuecke)
+    // drawing; only one that no page holds is split, between its pieces, and
+    // the page it goes on to begins with `fortsetzung`, for the finger that
+    // starts reading there.
+    void setzen(const std::vector<TStueck> &stuecke, const QString &fortsetzung = {})
     {
         double hoehe = -kLuecke;
         bool zeichnung = false;
@@ -332,21 +334,29 @@ public:
         if (!leer() && (y + hoehe > kUnten || (zeichnung && hatZeichnung())))
             neueSeite();
         for (const TStueck &s : stuecke) {
-            if (!leer() && (y + s.Hoehe > kUnten || (s.Art == TStueck::Zeichnung && hatZeichnung())))
+            if (!leer() && (y + s.Hoehe > kUnten || (s.Art == TStueck::Zeichnung && hatZeichnung()))) {
                 neueSeite();
-            TTastblattSeite &seite = plan.Seiten.back();
-            if (s.Art == TStueck::Text)
-                textSetzen(seite, s, y);
-            else if (s.Art == TStueck::Zeichnung)
-                zeichnen(seite, *s.Aufgabe, s.Punkte, y);
-            else
-                for (int i = 0; i < s.Leer; ++i)
-                    seite.Schreibzeilen.emplace_back(kRand, y + i * BrailleZeilenAbstand, kSpalte, kZellHoehe);
-            y += s.Hoehe + kLuecke;
+                if (!fortsetzung.isEmpty())
+                    stueckSetzen(textStueck(fortsetzung));
+            }
+            stueckSetzen(s);
         }
     }
 
 private:
+    void stueckSetzen(const TStueck &s)
+    {
+        TTastblattSeite &seite = plan.Seiten.back();
+        if (s.Art == TStueck::Text)
+            textSetzen(seite, s, y);
+        else if (s.Art == TStueck::Zeichnung)
+            zeichnen(seite, *s.Aufgabe, s.Punkte, y);
+        else
+            for (int i = 0; i < s.Leer; ++i)
+                seite.Schreibzeilen.emplace_back(kRand, y + i * BrailleZeilenAbstand, kSpalte, kZellHoehe);
+        y += s.Hoehe + kLuecke;
+    }
+
     double y = kRand;
     bool leer() const { return y <= kRand; }
     bool hatZeichnung() const { return !plan.Seiten.back().Zeichenflaeche.isEmpty(); }
@@ -363,8 +373,10 @@ TTastblattPlan TastblattPlanen(const TArbeitsblatt &blatt)
                  textStueck(QStringLiteral("Maßstab: 1 Einheit = %1 mm, ein Strich je Einheit")
                                 .arg(TastblattMassstab))});
     int nummer = 0;
-    for (const TAufgabe &a : blatt.Aufgaben)
-        satz.setzen(aufgabe(a, ++nummer));
+    for (const TAufgabe &a : blatt.Aufgaben) {
+        ++nummer;
+        satz.setzen(aufgabe(a, nummer), QStringLiteral("Aufgabe %1, Fortsetzung").arg(nummer));
+    }
     if (blatt.Loesungen) {
         satz.neueSeite();
         satz.plan.Loesungsseite = static_cast<int>(satz.plan.Seiten.size()) - 1;
@@ -374,7 +386,7 @@ TTastblattPlan TastblattPlanen(const TArbeitsblatt &blatt)
             // The heading stays with the first solution, never alone on its page.
             if (nummer == 1)
                 stuecke.insert(stuecke.begin(), textStueck(QStringLiteral("Lösungen zu Blatt Nr. %1").arg(blatt.Nummer)));
-            satz.setzen(stuecke);
+            satz.setzen(stuecke, QStringLiteral("Lösung zu Aufgabe %1, Fortsetzung").arg(nummer));
         }
     }
     TTastblattPlan plan = std::move(satz.plan);

@@ -418,6 +418,21 @@ void TestTastblatt::seitenUndLoesungen()
     QCOMPARE(erste.mid(0, 3), QStringList({QStringLiteral("Arbeitsblatt: Punkte und Vektoren im Raum"),
                                            QStringLiteral("Blatt Nr. %1").arg(o.Nummer),
                                            QStringLiteral("Maßstab: 1 Einheit = 10 mm, ein Strich je Einheit")}));
+    // A page after the first begins with an exercise's heading, or says
+    // whose exercise or solution it goes on with.
+    static const QRegularExpression anfang(
+        QStringLiteral("^(Aufgabe (\\d+): |(Lösung zu )?Aufgabe (\\d+), Fortsetzung$|Lösungen zu Blatt Nr. )"));
+    QString zuletzt;
+    for (int s = 1; s < m; ++s) {
+        const QStringList t = texte(plan.Seiten[size_t(s)]);
+        const auto kopf = anfang.match(t.first());
+        QVERIFY2(kopf.hasMatch(), qPrintable(t.first()));
+        if (!kopf.captured(4).isEmpty())
+            QCOMPARE(kopf.captured(4), zuletzt);
+        for (const QString &text : t)
+            if (const auto a = anfang.match(text); a.hasMatch() && !a.captured(2).isEmpty())
+                zuletzt = a.captured(2);
+    }
     int zeichnungen = 0;
     for (int s = 0; s < m; ++s) {
         QCOMPARE(texte(plan.Seiten[size_t(s)]).last(), QStringLiteral("Seite %1 von %2").arg(s + 1).arg(m));
