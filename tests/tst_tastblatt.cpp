@@ -13,6 +13,9 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -194,6 +197,7 @@ private slots:
     void seitenUndLoesungen_data();
     void seitenUndLoesungen();
     void unschreibbaresZiel();
+    void vomPapierrandGemessen();
     void dialogWaehltTastbar();
 
 private:
@@ -501,6 +505,28 @@ void TestTastblatt::unschreibbaresZiel()
                  f.what());
     }
     QVERIFY(!QFile::exists(fehlt));
+}
+
+// A device that keeps margins, as a printer does, still gets every dot
+// where the plan puts it, measured from the paper's corner.
+void TestTastblatt::vomPapierrandGemessen()
+{
+    const TTastblattPlan plan = TastblattPlanen(ArbeitsblattWaehlen(optionen(QStringLiteral("e"), 1, 1, 6)));
+    const QString pdf = ordner.filePath(QStringLiteral("mit-rand.pdf"));
+    {
+        QFile datei(pdf);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        QPdfWriter schreiber(&datei);
+        schreiber.setResolution(600);
+        schreiber.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                            QMarginsF(20, 25, 20, 25), QPageLayout::Millimeter));
+        TastblattMalen(schreiber, plan);
+    }
+    const QImage bild = gerendert(pdf, 1);
+    QVERIFY(!bild.isNull());
+    const TTastbildSchrift &zeile = plan.Seiten[0].Bloecke[0].Zeilen[0];
+    for (const QPointF &m : Braillepunkte(zeile.Zellen, zeile.Ort))
+        QCOMPARE(bild.pixel(qFloor(m.x() * 10), qFloor(m.y() * 10)), qRgb(0, 0, 0));
 }
 
 // The choice is a box reached by Tab after "Lösungen anhängen", named for a
