@@ -16,6 +16,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -199,6 +201,7 @@ private slots:
     void unschreibbaresZiel();
     void vomPapierrandGemessen();
     void dialogWaehltTastbar();
+    void dialogDrucktTastbar();
 
 private:
     QTemporaryDir ordner;
@@ -560,6 +563,36 @@ void TestTastblatt::dialogWaehltTastbar()
              qPrintable(text));
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(d.Ergebnis(), QStringLiteral("Tastbares Arbeitsblatt Nr. 88 gespeichert als aus dem Dialog.pdf."));
+    QVERIFY(fehler.isEmpty());
+}
+
+// "Drucken …" with the choice sends the tactile sheet to the printer chosen
+// in Qt's print dialog, here one that prints to a PDF file.
+void TestTastblatt::dialogDrucktTastbar()
+{
+    TArbeitsblattOptionen o = optionen(QStringLiteral("v"), 1, 2, 89);
+    o.Tastbar = true;
+    TArbeitsblattDialog d(o);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QVERIFY(d.CbTastbar->isChecked());
+    const QString ziel = ordner.filePath(QStringLiteral("gedruckt.pdf"));
+    whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QPrintDialog *>(modal);
+        QVERIFY(dialog);
+        for (auto *feld : dialog->findChildren<QLineEdit *>())
+            if (feld->objectName() == QLatin1String("filename"))
+                feld->setText(ziel);
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(ziel);
+        dialog->accept();
+    });
+    QTest::mouseClick(d.BtDrucken, Qt::LeftButton);
+    QCOMPARE(d.Ergebnis(), QStringLiteral("Tastbares Arbeitsblatt Nr. 89 gedruckt."));
+    const QString text = pdfText(ziel);
+    QVERIFY2(text.contains(QStringLiteral("Lösungen zu Blatt Nr. 89"))
+                 && text.contains(QStringLiteral("Maßstab: 1 Einheit = 10 mm, ein Strich je Einheit")),
+             qPrintable(text));
     QVERIFY(fehler.isEmpty());
 }
 
