@@ -42,14 +42,11 @@ int arbeitsblattSchreiben(const QCommandLineParser &parser)
         const QString option = QLatin1String(name);
         return parser.isSet(option) ? parser.value(option) : QString();
     };
-    const auto optionen =
-        ArbeitsblattOptionenLesen(wert(kBlattOptionen[0]), wert(kBlattOptionen[1]),
-                                  wert(kBlattOptionen[2]), wert(kBlattOptionen[3]));
     try {
-        if (const auto *fehler = std::get_if<QString>(&optionen))
-            throw EDateifehler(*fehler);
-        ArbeitsblattSpeichern(ArbeitsblattWaehlen(std::get<TArbeitsblattOptionen>(optionen)),
-                              parser.value(kArbeitsblatt));
+        const TArbeitsblattOptionen optionen =
+            ArbeitsblattOptionenLesen(wert(kBlattOptionen[0]), wert(kBlattOptionen[1]),
+                                      wert(kBlattOptionen[2]), wert(kBlattOptionen[3]));
+        ArbeitsblattSpeichern(ArbeitsblattWaehlen(optionen), parser.value(kArbeitsblatt));
     } catch (const std::exception &fehler) {
         std::fprintf(stderr, "%s\n", fehler.what());
         return 1;

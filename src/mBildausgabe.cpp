@@ -218,7 +218,5 @@ TTastbildInhalt TastbildInhalt()
 
 void TastbildExportieren(const QString &pfad)
 {
-    QString fehler;
-    if (!TastbildSchreiben(TastbildInhalt(), pfad, &fehler))
-        throw EDateifehler(fehler);
+    TastbildSchreiben(TastbildInhalt(), pfad);
 }
