@@ -1,5 +1,6 @@
 #include "mTastbild.h"
 
+#include "platform/dateischreiben.h"
 #include "platform/sysutils.h"
 
 #include <QFont>
@@ -10,7 +11,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <liblouis.h>
 
@@ -810,17 +810,11 @@ void seiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm)
 void TastbildSchreiben(const TTastbildInhalt &inhalt, const QString &pfad)
 {
     const TTastbildPlan plan = TastbildPlanen(OhneWiederholungen(inhalt));
-
-    QSaveFile datei(pfad);
-    auto scheitern = [&](const QString &grund) {
-        datei.cancelWriting();
-        throw EDateifehler(
-            QStringLiteral("Das Tastbild kann nicht nach „%1“ geschrieben werden: %2").arg(pfad, grund));
+    auto meldung = [&pfad](const QString &grund) {
+        return QStringLiteral("Das Tastbild kann nicht nach „%1“ geschrieben werden: %2").arg(pfad, grund);
     };
-    if (!datei.open(QIODevice::WriteOnly))
-        scheitern(datei.errorString());
-    {
-        QPdfWriter pdf(&datei);
+    auto schreiben = [&](QIODevice *datei) {
+        QPdfWriter pdf(datei);
         pdf.setResolution(PdfAufloesung);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
                                       QPageLayout::Millimeter));
@@ -828,7 +822,7 @@ void TastbildSchreiben(const TTastbildInhalt &inhalt, const QString &pfad)
         pdf.setTitle(QStringLiteral("Tastbild"));
         QPainter p;
         if (!p.begin(&pdf))
-            scheitern(QStringLiteral("Die PDF-Ausgabe lässt sich nicht beginnen."));
+            throw EDateifehler(meldung(QStringLiteral("Die PDF-Ausgabe lässt sich nicht beginnen.")));
         const double proMm = PdfAufloesung / 25.4;
         for (size_t i = 0; i < plan.Seiten.size(); ++i) {
             if (i > 0)
@@ -836,10 +830,7 @@ void TastbildSchreiben(const TTastbildInhalt &inhalt, const QString &pfad)
             seiteMalen(p, plan.Seiten[i], proMm);
         }
         p.end();
-    }
-    // commit() alone would not notice if the last buffered bytes could not be written.
-    if (!datei.flush() || datei.error() != QFileDevice::NoError)
-        scheitern(datei.errorString());
-    if (!datei.commit())
-        scheitern(datei.errorString());
+        return true;
+    };
+    DateiSchreiben(pfad, schreiben, [&meldung](TSchreibschritt, const QString &grund) { return meldung(grund); });
 }
