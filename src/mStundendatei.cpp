@@ -22,14 +22,15 @@ QString zitat(QString text)
 
 void pruefeKoordinate(const QString &text)
 {
-    std::int32_t wert = 0;
+    bool erlaubt = false;
     try {
-        wert = StrToInt(text);
+        erlaubt = KoordinateErlaubt(text);
     } catch (const EConvertError &) {
         throw EDateifehler(QStringLiteral("%1 ist kein gültiger Integerwert").arg(zitat(text)));
     }
-    if (wert > MaxKoordinate)
-        throw EDateifehler(QStringLiteral("%1 ist größer als %2").arg(zitat(text)).arg(MaxKoordinate));
+    if (!erlaubt)
+        throw EDateifehler(
+            QStringLiteral("%1 ist größer als %2").arg(zitat(text)).arg(MaxKoordinate));
 }
 
 TSchritt punkt(const QString &rest, const TLektion &z)
