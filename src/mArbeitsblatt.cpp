@@ -348,22 +348,22 @@ int ArbeitsblattPunktzahl(const TArbeitsblattOptionen &o)
 
 QByteArray ArbeitsblattAlsStunde(const TArbeitsblatt &blatt)
 {
-    QString text = QLatin1String(StundenKopf) + u'\n';
-    text += QStringLiteral("# Lösung zu Blatt Nr. %1\n").arg(blatt.Nummer);
+    TStunde punkte, vektoren;
     int slot = 0;
-    QString vektoren;
     for (const TAufgabe &a : blatt.Aufgaben) {
         const int erster = slot + 1;
         for (const TBlattPunkt &p : a.Punkte)
             if (++slot <= MaxPunkte)
-                text += QStringLiteral("Punkt %1|%2|%3\n").arg(p.X).arg(p.Y).arg(p.Z);
+                punkte << PunktSchritt(QString::number(p.X), QString::number(p.Y),
+                                       QString::number(p.Z));
         for (const auto &[von, nach] : a.Vektoren)
             if (erster + std::max(von, nach) <= MaxPunkte)
-                vektoren += QStringLiteral("Vektor %1 %2\n").arg(erster + von).arg(erster + nach);
+                vektoren << PaarSchritt(TSchritt::Vektor, erster + von, erster + nach);
     }
     if (slot > 0)
-        text += QStringLiteral("Punkte zeichnen\n");
-    return (text + vektoren).toUtf8();
+        punkte << ZeichnenSchritt();
+    return StundeSchreiben(punkte + vektoren,
+                           QStringLiteral("Lösung zu Blatt Nr. %1").arg(blatt.Nummer));
 }
 
 // ---- The plan of the pages -------------------------------------------------------

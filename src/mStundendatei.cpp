@@ -161,9 +161,11 @@ TStunde StundeLesen(const QByteArray &bytes)
     return stunde;
 }
 
-QByteArray StundeSchreiben(const TStunde &stunde)
+QByteArray StundeSchreiben(const TStunde &stunde, const QString &bemerkung)
 {
     QString text = QLatin1String(StundenKopf) + u'\n';
+    if (!bemerkung.isEmpty())
+        text += QStringLiteral("# %1\n").arg(bemerkung);
     for (const TSchritt &s : stunde) {
         switch (s.Art) {
         case TSchritt::Punkt:
