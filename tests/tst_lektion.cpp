@@ -99,7 +99,8 @@ void TestLektion::whatMayComeNext_data()
         << (voll + TStunde{ZeichnenSchritt()}) << vektor(1, 14) << true;
 }
 
-// One copy of the rules: what the lesson reader and the buttons ask.
+// The rules asked for a whole step: the same questions the buttons and the
+// lesson reader ask one by one.
 void TestLektion::whatMayComeNext()
 {
     QFETCH(TStunde, vorher);
