@@ -40,15 +40,6 @@ constexpr double kUnten = kFussOben - kLuecke;
 constexpr size_t kZellen =
     static_cast<size_t>((kSpalte + BrailleZellAbstand - BraillePunktAbstand - BraillePunktDurchmesser) / BrailleZellAbstand);
 
-std::vector<TBraillezelle> braille(const QString &text)
-{
-    std::vector<TBraillezelle> zellen;
-    QString fehler;
-    if (!Brailleschrift(text, &zellen, &fehler))
-        throw EDateifehler(fehler);
-    return zellen;
-}
-
 // ---- Pieces ------------------------------------------------------------------------
 
 // A text, a drawing or blank lines, laid out from the top of the room it is given.
@@ -67,7 +58,7 @@ TStueck textStueck(const QString &inhalt)
 {
     TStueck s;
     s.Inhalt = inhalt;
-    s.Zeilen = BrailleUmbrechen(braille(inhalt), kZellen);
+    s.Zeilen = BrailleUmbrechen(Brailleschrift(inhalt), kZellen);
     s.Hoehe = static_cast<double>(s.Zeilen.size() - 1) * BrailleZeilenAbstand + kZellHoehe + TastAbstand
               + TastblattDruckHoehe;
     return s;
@@ -209,13 +200,13 @@ void zeichnen(TTastblattSeite &seite, const TAufgabe &a, bool punkte, double obe
     const std::array<const char *, 3> namen = {"x", "y", "z"};
     const std::array<int, 3> richtung = {5, 0, 2}; // below left, right, above
     for (size_t i = 0; i < 3; ++i)
-        z.Marken.push_back(TastMarkeSetzen(z, seite.Zeichenflaeche, braille(QLatin1String(namen[i])),
+        z.Marken.push_back(TastMarkeSetzen(z, seite.Zeichenflaeche, Brailleschrift(QLatin1String(namen[i])),
                                            ursprung + achsenpunkt(i, ax.Max[i]), TastAchsenBreite / 2,
                                            richtung[i]));
     if (!punkte)
         return;
     for (const TBlattPunkt &p : a.Punkte)
-        z.Marken.push_back(TastMarkeSetzen(z, seite.Zeichenflaeche, braille(QString(p.Name)), ursprung + ort(p),
+        z.Marken.push_back(TastMarkeSetzen(z, seite.Zeichenflaeche, Brailleschrift(QString(p.Name)), ursprung + ort(p),
                                            z.PunktDurchmesser / 2, 1));
 }
 

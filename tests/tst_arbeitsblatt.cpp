@@ -7,6 +7,7 @@
 #include "mArbeitsblattDialog.h"
 #include "mBefehle.h"
 #include "mLektion.h"
+#include "mStundendatei.h"
 #include "mTessomat.h"
 #include "mVektoren.h"
 #include "modal.h"
@@ -432,6 +433,10 @@ void TestArbeitsblatt::loesungAlsStunde()
     QCOMPARE(stunde.count("\nPunkt "), 9);
     QCOMPARE(stunde.count("\nVektor "), 3);
     QVERIFY(stunde.contains("\nPunkte zeichnen\nVektor "));
+    // A lesson like any other, that says which sheet it solves.
+    QVERIFY(stunde.startsWith(QStringLiteral("Tessomat-Stunde 1\n# Lösung zu Blatt Nr. 3\nPunkt ")
+                                  .toUtf8()));
+    QCOMPARE(StundeSchreiben(StundeLesen(stunde), QStringLiteral("Lösung zu Blatt Nr. 3")), stunde);
 }
 
 void TestArbeitsblatt::dialogPerTastatur()
