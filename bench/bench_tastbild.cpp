@@ -2,6 +2,7 @@
 // the whole PDF file; the file's size is reported beside the time.
 
 #include "mTastbild.h"
+#include "platform/sysutils.h"
 #include "volltastbild.h"
 
 #include <QFileInfo>
@@ -15,11 +16,8 @@ namespace {
 void BM_TastbildPlanen(benchmark::State &state)
 {
     const TTastbildInhalt stunde = volleStunde();
-    for (auto _ : state) {
-        TTastbildPlan plan;
-        QString fehler;
-        benchmark::DoNotOptimize(TastbildPlanen(stunde, &plan, &fehler));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TastbildPlanen(stunde));
 }
 BENCHMARK(BM_TastbildPlanen)->Unit(benchmark::kMillisecond);
 
@@ -28,10 +26,13 @@ void BM_TastbildSchreiben(benchmark::State &state)
     const TTastbildInhalt stunde = volleStunde();
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("tastbild.pdf"));
-    QString fehler;
     for (auto _ : state) {
-        if (!TastbildSchreiben(stunde, pfad, &fehler))
-            state.SkipWithError(fehler.toStdString().c_str());
+        try {
+            TastbildSchreiben(stunde, pfad);
+        } catch (const EDateifehler &fehler) {
+            state.SkipWithError(fehler.what());
+            break;
+        }
     }
     state.counters["Bytes"] = static_cast<double>(QFileInfo(pfad).size());
     if (qEnvironmentVariableIsSet("TASTBILD_BEHALTEN"))

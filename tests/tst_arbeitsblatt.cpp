@@ -7,6 +7,7 @@
 #include "mArbeitsblattDialog.h"
 #include "mBefehle.h"
 #include "mLektion.h"
+#include "mStundendatei.h"
 #include "mTessomat.h"
 #include "mVektoren.h"
 #include "modal.h"
@@ -432,6 +433,10 @@ void TestArbeitsblatt::loesungAlsStunde()
     QCOMPARE(stunde.count("\nPunkt "), 9);
     QCOMPARE(stunde.count("\nVektor "), 3);
     QVERIFY(stunde.contains("\nPunkte zeichnen\nVektor "));
+    // A lesson like any other, that says which sheet it solves.
+    QVERIFY(stunde.startsWith(QStringLiteral("Tessomat-Stunde 1\n# Lösung zu Blatt Nr. 3\nPunkt ")
+                                  .toUtf8()));
+    QCOMPARE(StundeSchreiben(StundeLesen(stunde), QStringLiteral("Lösung zu Blatt Nr. 3")), stunde);
 }
 
 void TestArbeitsblatt::dialogPerTastatur()
@@ -456,7 +461,7 @@ void TestArbeitsblatt::dialogPerTastatur()
                 ohneNamen << w->objectName();
         // Tab walks every control once, in order.
         d->CbEinzeichnen->setFocus();
-        for (int i = 0; i < 11; ++i) {
+        for (int i = 0; i < 12; ++i) {
             reihenfolge << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
@@ -492,7 +497,7 @@ void TestArbeitsblatt::dialogPerTastatur()
     QVERIFY(gesehen);
     QVERIFY2(ohneNamen.isEmpty(), qPrintable(ohneNamen.join(u' ')));
     QCOMPARE(reihenfolge, QStringList({"CbEinzeichnen", "CbAblesen", "CbVektoren", "SeAnzahl", "SeBereich",
-                                       "SeNummer", "CbLoesungen", "BtErstellen", "BtDrucken", "BtZeigen",
+                                       "SeNummer", "CbLoesungen", "CbTastbar", "BtErstellen", "BtDrucken", "BtZeigen",
                                        "BtAbbrechen"}));
     QVERIFY(!QApplication::activeModalWidget());
 

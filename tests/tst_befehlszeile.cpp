@@ -9,6 +9,7 @@
 
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -78,6 +79,9 @@ private slots:
     void noWidgetWithoutAWindow();
     void worksheetRefused_data();
     void worksheetRefused();
+    void tactileWorksheetSamePoints();
+    void tactileWorksheetRefused_data();
+    void tactileWorksheetRefused();
     void sizeRefused_data();
     void sizeRefused();
     void sizeLeavesExportAlone();
@@ -360,7 +364,7 @@ void TestBefehlszeile::helpAndVersionInGerman()
     const Lauf hilfe = starte({QStringLiteral("--help")});
     QCOMPARE(hilfe.code, 0);
     for (const char *teil : {"--export <BILD>", "--tastbild <PDF>", "--arbeitsblatt <BLATT>", "--aufgaben <LISTE>",
-                             "--anzahl", "--bereich", "--nummer", "--groesse <PROZENT>", "[DATEI]",
+                             "--anzahl", "--bereich", "--nummer", "--tastbar", "--groesse <PROZENT>", "[DATEI]",
                              "Vektoren im dreidimensionalen Raum",
                              "Optionen:", "Zeigt"})
         QVERIFY2(hilfe.aus.contains(QString::fromUtf8(teil)), qPrintable(hilfe.aus));
@@ -407,6 +411,10 @@ void TestBefehlszeile::noWidgetWithoutAWindow_data()
                                               ordner.filePath(QStringLiteral("b.pdf")),
                                               QStringLiteral("--nummer"), QStringLiteral("7")}
                                << 0;
+    QTest::newRow("tactile worksheet")
+        << QStringList{QStringLiteral("--arbeitsblatt"), ordner.filePath(QStringLiteral("tb.pdf")),
+                       QStringLiteral("--tastbar"), QStringLiteral("--nummer"), QStringLiteral("7")}
+        << 0;
     // The trap itself: the window's start makes one at once.
     QTest::newRow("the window, offscreen")
         << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), stunde} << 3;
@@ -441,6 +449,60 @@ void TestBefehlszeile::worksheetRefused_data()
     QTest::newRow("Ziel nicht beschreibbar") << "fehlt/blatt.pdf" << QStringList{}
                                              << "Dort lässt sich keine Datei anlegen" << 1;
     QTest::newRow("mit einer Stunde") << blatt << QStringList{"stunde.tessomat"} << "braucht keine Stunde" << 2;
+    QTest::newRow("tastbar, anzahl 0") << blatt << QStringList{"--tastbar", "--anzahl", "0"}
+                                       << "Die Anzahl geht von 1 bis 8" << 1;
+    QTest::newRow("tastbar, Ziel nicht beschreibbar")
+        << "fehlt/blatt.pdf" << QStringList{"--tastbar"}
+        << "Das tastbare Arbeitsblatt lässt sich nicht als" << 1;
+}
+
+// The points' letters and coordinates in the tactile sheet's ink print are
+// those of the printed sheet of the same options and number.
+void TestBefehlszeile::tactileWorksheetSamePoints()
+{
+    const QStringList wahl = {QStringLiteral("--anzahl"), QStringLiteral("4"), QStringLiteral("--nummer"),
+                              QStringLiteral("2026")};
+    const QString gedruckt = ordner.filePath(QStringLiteral("gedruckt.pdf"));
+    const QString tastbar = ordner.filePath(QStringLiteral("tastbar.pdf"));
+    const Lauf eins = starte(QStringList{QStringLiteral("--arbeitsblatt"), gedruckt} + wahl);
+    const Lauf zwei = starte(QStringList{QStringLiteral("--arbeitsblatt"), tastbar, QStringLiteral("--tastbar")} + wahl);
+    QVERIFY2(eins.code == 0 && zwei.code == 0, qPrintable(eins.fehler + zwei.fehler));
+    auto punkte = [](const QString &pdf) {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        text.waitForFinished(30000);
+        static const QRegularExpression punkt(QStringLiteral("[A-Z]\\([−-]?\\d+\\|[−-]?\\d+\\|[−-]?\\d+\\)"));
+        QSet<QString> alle;
+        for (auto it = punkt.globalMatch(QString::fromUtf8(text.readAllStandardOutput())); it.hasNext();)
+            alle.insert(it.next().captured().replace(QChar(0x2212), u'-'));
+        return alle;
+    };
+    const QSet<QString> erwartet = punkte(gedruckt);
+    QCOMPARE(erwartet.size(), 4 + 4 + 4); // three kinds, the vectors' four from four points
+    QCOMPARE(punkte(tastbar), erwartet);
+}
+
+void TestBefehlszeile::tactileWorksheetRefused_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::newRow("alone") << QStringList{"--tastbar", "--nummer", "5"};
+    QTest::newRow("with --tastbild") << QStringList{"--tastbar", "--tastbild", "ZIEL", "STUNDE"};
+    QTest::newRow("with --export") << QStringList{"--export", "ZIEL", "STUNDE", "--tastbar"};
+}
+
+// --tastbar goes only with --arbeitsblatt: anything else is refused as a
+// wrong combination, before anything is written.
+void TestBefehlszeile::tactileWorksheetRefused()
+{
+    QFETCH(QStringList, argumente);
+    QTemporaryDir leer;
+    const QString stunde = schreibe(QStringLiteral("refused.tessomat"), kStunde);
+    argumente.replaceInStrings(QStringLiteral("ZIEL"), leer.filePath(QStringLiteral("ziel.pdf")));
+    argumente.replaceInStrings(QStringLiteral("STUNDE"), stunde);
+    const Lauf lauf = starte(argumente);
+    QCOMPARE(lauf.code, 2);
+    QVERIFY2(lauf.fehler.contains(QStringLiteral("--tastbar geht nur mit --arbeitsblatt.")), qPrintable(lauf.fehler));
+    QVERIFY(QDir(leer.path()).entryList(QDir::Files).isEmpty());
 }
 
 void TestBefehlszeile::worksheetRefused()

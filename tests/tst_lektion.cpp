@@ -2,6 +2,8 @@
 // components, the steps and the history that undo and redo walk.
 
 #include "mLektion.h"
+#include "mStundendatei.h"
+#include "platform/sysutils.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -50,6 +52,8 @@ class TestLektion : public QObject
 private slots:
     void whatMayComeNext_data();
     void whatMayComeNext();
+    void coordinateRuleOnce_data();
+    void coordinateRuleOnce();
     void componentsAndLines_data();
     void componentsAndLines();
     void stepsAndFigures();
@@ -95,7 +99,8 @@ void TestLektion::whatMayComeNext_data()
         << (voll + TStunde{ZeichnenSchritt()}) << vektor(1, 14) << true;
 }
 
-// One copy of the rules: what the lesson reader and the buttons ask.
+// The rules asked for a whole step: the same questions the buttons and the
+// lesson reader ask one by one.
 void TestLektion::whatMayComeNext()
 {
     QFETCH(TStunde, vorher);
@@ -104,6 +109,60 @@ void TestLektion::whatMayComeNext()
     TLektion lektion;
     tun(lektion, vorher);
     QCOMPARE(lektion.Erlaubt(schritt), erlaubt);
+}
+
+enum class TKoordinate { Erlaubt, ZuGross, KeineZahl };
+Q_DECLARE_METATYPE(TKoordinate)
+
+void TestLektion::coordinateRuleOnce_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TKoordinate>("urteil");
+
+    QTest::newRow("limit") << "18" << TKoordinate::Erlaubt;
+    QTest::newRow("over the limit") << "19" << TKoordinate::ZuGross;
+    QTest::newRow("lowest") << "-2147483648" << TKoordinate::Erlaubt;
+    QTest::newRow("beyond 32 bits") << "2147483648" << TKoordinate::KeineZahl;
+    QTest::newRow("hexadecimal 18") << "$12" << TKoordinate::Erlaubt;
+    QTest::newRow("hexadecimal 19") << "0x13" << TKoordinate::ZuGross;
+    QTest::newRow("pattern read as negative") << "$FFFFFFFF" << TKoordinate::Erlaubt;
+    QTest::newRow("blank before") << " 7" << TKoordinate::Erlaubt;
+    QTest::newRow("blank after") << "7 " << TKoordinate::KeineZahl;
+    QTest::newRow("decimal comma") << "1,5" << TKoordinate::KeineZahl;
+    QTest::newRow("empty") << "" << TKoordinate::KeineZahl;
+}
+
+// The rule, the model's check of a point and the lesson reader judge a
+// coordinate alike, the reader naming why it refuses.
+void TestLektion::coordinateRuleOnce()
+{
+    QFETCH(QString, text);
+    QFETCH(TKoordinate, urteil);
+
+    if (urteil == TKoordinate::KeineZahl)
+        QVERIFY_THROWS_EXCEPTION(EConvertError, KoordinateErlaubt(text));
+    else
+        QCOMPARE(KoordinateErlaubt(text), urteil == TKoordinate::Erlaubt);
+    QCOMPARE(TLektion().Erlaubt(PunktSchritt(text, "0", "0")), urteil == TKoordinate::Erlaubt);
+
+    QString grund;
+    try {
+        StundeLesen(QStringLiteral("Tessomat-Stunde 1\nPunkt %1|0|0\n").arg(text).toUtf8());
+    } catch (const EDateifehler &fehler) {
+        QCOMPARE(fehler.Zeile(), 2);
+        grund = fehler.Text();
+    }
+    switch (urteil) {
+    case TKoordinate::Erlaubt:
+        QVERIFY2(grund.isEmpty(), qPrintable(grund));
+        break;
+    case TKoordinate::ZuGross:
+        QCOMPARE(grund, QStringLiteral("„%1“ ist größer als 18").arg(text));
+        break;
+    case TKoordinate::KeineZahl:
+        QCOMPARE(grund, QStringLiteral("„%1“ ist kein gültiger Integerwert").arg(text));
+        break;
+    }
 }
 
 void TestLektion::componentsAndLines_data()

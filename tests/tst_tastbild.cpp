@@ -4,6 +4,7 @@
 
 #include "mTastbild.h"
 #include "mTessomat.h"
+#include "platform/sysutils.h"
 
 #include <QImage>
 #include <QProcess>
@@ -76,11 +77,11 @@ TTastbildInhalt volleStunde()
 
 std::vector<TBraillezelle> braille(const QString &text)
 {
-    std::vector<TBraillezelle> zellen;
-    QString fehler;
-    if (!Brailleschrift(text, &zellen, &fehler))
-        qFatal("%s", qPrintable(fehler));
-    return zellen;
+    try {
+        return Brailleschrift(text);
+    } catch (const EDateifehler &fehler) {
+        qFatal("%s", qPrintable(fehler.Text()));
+    }
 }
 
 // Lines read one after the other as one text: a blank cell between them,
@@ -152,9 +153,7 @@ void TestTastbild::brailleWieLiblouis()
 {
     QFETCH(QString, text);
     QFETCH(QString, festgelegt);
-    std::vector<TBraillezelle> zellen;
-    QString fehler;
-    QVERIFY2(Brailleschrift(text, &zellen, &fehler), qPrintable(fehler));
+    const std::vector<TBraillezelle> zellen = Brailleschrift(text);
     QString unsere;
     for (TBraillezelle z : zellen)
         unsere += QChar(0x2800 + z);
@@ -193,10 +192,8 @@ void TestTastbild::zellengeometrie()
     // On the page a braille dot is a filled circle of 1.5 mm: 15 pixels at ten a millimetre.
     QTemporaryDir ordner;
     const QString pdf = ordner.filePath(QStringLiteral("leer.pdf"));
-    QString fehler;
-    QVERIFY2(TastbildSchreiben(TTastbildInhalt(), pdf, &fehler), qPrintable(fehler));
-    TTastbildPlan plan;
-    QVERIFY(TastbildPlanen(TTastbildInhalt(), &plan, &fehler));
+    TastbildSchreiben(TTastbildInhalt(), pdf);
+    const TTastbildPlan plan = TastbildPlanen(TTastbildInhalt());
     const QImage bild = gerendert(pdf);
     QVERIFY(!bild.isNull());
     const QPointF m = Braillepunkte(plan.Seiten[0].Legende[0].Zellen, plan.Seiten[0].Legende[0].Ort).front();
@@ -211,8 +208,7 @@ void TestTastbild::nurSchwarzAufWeiss()
 {
     QTemporaryDir ordner;
     const QString pdf = ordner.filePath(QStringLiteral("tastbild.pdf"));
-    QString fehler;
-    QVERIFY2(TastbildSchreiben(gedraengt(), pdf, &fehler), qPrintable(fehler));
+    TastbildSchreiben(gedraengt(), pdf);
     const QImage bild = gerendert(pdf);
     QVERIFY(!bild.isNull());
     QVERIFY(qAbs(bild.width() - 2970) <= 1 && qAbs(bild.height() - 2100) <= 1); // A4 landscape
@@ -241,9 +237,7 @@ void TestTastbild::nurSchwarzAufWeiss()
 void TestTastbild::beschriftungenHaltenAbstand()
 {
     const TTastbildInhalt s = gedraengt();
-    TTastbildPlan plan;
-    QString fehler;
-    QVERIFY2(TastbildPlanen(s, &plan, &fehler), qPrintable(fehler));
+    const TTastbildPlan plan = TastbildPlanen(s);
     const TTastbildSeite &seite = plan.Seiten[0];
     QCOMPARE(seite.Marken.size(), size_t(3 + 14)); // x, y, z and every slot
 
@@ -251,7 +245,7 @@ void TestTastbild::beschriftungenHaltenAbstand()
     // away holds no ink at all: no line, dot, head or other label.
     QTemporaryDir ordner;
     const QString pdf = ordner.filePath(QStringLiteral("tastbild.pdf"));
-    QVERIFY2(TastbildSchreiben(s, pdf, &fehler), qPrintable(fehler));
+    TastbildSchreiben(s, pdf);
     const QImage bild = gerendert(pdf);
     QVERIFY(!bild.isNull());
     for (const TTastbildSchrift &marke : seite.Marken) {
@@ -302,9 +296,7 @@ void TestTastbild::massstab()
 {
     QFETCH(TTastbildInhalt, inhalt);
     QFETCH(double, erwartet);
-    TTastbildPlan plan;
-    QString fehler;
-    QVERIFY2(TastbildPlanen(inhalt, &plan, &fehler), qPrintable(fehler));
+    const TTastbildPlan plan = TastbildPlanen(inhalt);
     const double s = plan.Massstab;
     if (erwartet > 0)
         QCOMPARE(s, erwartet);
@@ -375,9 +367,7 @@ void TestTastbild::legende()
 {
     QFETCH(TTastbildInhalt, inhalt);
     QFETCH(bool, eigeneSeite);
-    TTastbildPlan plan;
-    QString fehler;
-    QVERIFY2(TastbildPlanen(inhalt, &plan, &fehler), qPrintable(fehler));
+    const TTastbildPlan plan = TastbildPlanen(inhalt);
     // The legend never costs the drawing its scale.
     QCOMPARE(plan.Massstab, 10.0);
     const TTastbildSeite &zeichnung = plan.Seiten[0];
@@ -415,7 +405,7 @@ void TestTastbild::legende()
     // scale and the legend's page, and no entry.
     QTemporaryDir ordner;
     const QString pdf = ordner.filePath(QStringLiteral("tastbild.pdf"));
-    QVERIFY2(TastbildSchreiben(inhalt, pdf, &fehler), qPrintable(fehler));
+    TastbildSchreiben(inhalt, pdf);
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                              QStringLiteral("1"), pdf, QStringLiteral("-")});
@@ -429,18 +419,24 @@ void TestTastbild::legende()
 void TestTastbild::unschreibbaresZielHinterlaesstNichts()
 {
     QTemporaryDir ordner;
-    QString fehler;
+    // The message of the failed write, empty when it succeeded.
+    auto fehlerBeim = [](const QString &pfad) {
+        try {
+            TastbildSchreiben(gedraengt(), pfad);
+        } catch (const EDateifehler &fehler) {
+            return fehler.Text();
+        }
+        return QString();
+    };
     const QString fehlt = ordner.filePath(QStringLiteral("gibt es nicht/tastbild.pdf"));
-    QVERIFY(!TastbildSchreiben(gedraengt(), fehlt, &fehler));
+    const QString fehler = fehlerBeim(fehlt);
     QVERIFY2(fehler.startsWith(QStringLiteral("Das Tastbild kann nicht nach „%1“ geschrieben werden").arg(fehlt)),
              qPrintable(fehler));
     QVERIFY(!QFileInfo::exists(fehlt));
 
     // A folder where the file should be: it stays a folder, and nothing else appears.
-    fehler.clear();
     QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("ordner.pdf")));
-    QVERIFY(!TastbildSchreiben(gedraengt(), ordner.filePath(QStringLiteral("ordner.pdf")), &fehler));
-    QVERIFY(!fehler.isEmpty());
+    QVERIFY(!fehlerBeim(ordner.filePath(QStringLiteral("ordner.pdf"))).isEmpty());
     QVERIFY(QFileInfo(ordner.filePath(QStringLiteral("ordner.pdf"))).isDir());
     QCOMPARE(QDir(ordner.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("ordner.pdf")});
 }

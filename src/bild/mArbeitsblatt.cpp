@@ -19,29 +19,28 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <stdexcept>
 
 // ---- Options -------------------------------------------------------------------
 
-QString ArbeitsblattFehler(const TArbeitsblattOptionen &o)
+void ArbeitsblattPruefen(const TArbeitsblattOptionen &o)
 {
     if (!o.Einzeichnen && !o.Ablesen && !o.Vektoren)
-        return QStringLiteral("Mindestens eine Aufgabe muss gewählt sein: einzeichnen, ablesen "
-                              "oder vektoren");
+        throw EDateifehler(QStringLiteral("Mindestens eine Aufgabe muss gewählt sein: "
+                                          "einzeichnen, ablesen oder vektoren"));
     if (o.Anzahl < 1 || o.Anzahl > ArbeitsblattMaxAnzahl)
-        return QStringLiteral("Die Anzahl geht von 1 bis %1 je Aufgabe, nicht %2")
-            .arg(ArbeitsblattMaxAnzahl)
-            .arg(o.Anzahl);
+        throw EDateifehler(QStringLiteral("Die Anzahl geht von 1 bis %1 je Aufgabe, nicht %2")
+                               .arg(ArbeitsblattMaxAnzahl)
+                               .arg(o.Anzahl));
     if (o.Bereich < 1 || o.Bereich > ArbeitsblattMaxBereich)
-        return QStringLiteral("Der Bereich geht von 1 bis %1, nicht %2: mit größeren Koordinaten "
-                              "passt die Zeichnung in wahrer Größe nicht auf die Seite")
-            .arg(ArbeitsblattMaxBereich)
-            .arg(o.Bereich);
+        throw EDateifehler(QStringLiteral("Der Bereich geht von 1 bis %1, nicht %2: mit größeren "
+                                          "Koordinaten passt die Zeichnung in wahrer Größe nicht "
+                                          "auf die Seite")
+                               .arg(ArbeitsblattMaxBereich)
+                               .arg(o.Bereich));
     if (o.Nummer < 1 || o.Nummer > ArbeitsblattMaxNummer)
-        return QStringLiteral("Die Blattnummer geht von 1 bis %1, nicht %2")
-            .arg(ArbeitsblattMaxNummer)
-            .arg(o.Nummer);
-    return {};
+        throw EDateifehler(QStringLiteral("Die Blattnummer geht von 1 bis %1, nicht %2")
+                               .arg(ArbeitsblattMaxNummer)
+                               .arg(o.Nummer));
 }
 
 namespace {
@@ -63,9 +62,8 @@ int begrenzt(qint64 wert)
 
 } // namespace
 
-std::variant<TArbeitsblattOptionen, QString>
-ArbeitsblattOptionenLesen(const QString &aufgaben, const QString &anzahl, const QString &bereich,
-                          const QString &nummer)
+TArbeitsblattOptionen ArbeitsblattOptionenLesen(const QString &aufgaben, const QString &anzahl,
+                                                const QString &bereich, const QString &nummer)
 {
     TArbeitsblattOptionen o;
     if (!aufgaben.isNull()) {
@@ -79,9 +77,9 @@ ArbeitsblattOptionenLesen(const QString &aufgaben, const QString &anzahl, const 
             else if (art == QLatin1String("vektoren"))
                 o.Vektoren = true;
             else
-                return QStringLiteral("Unbekannte Aufgabe „%1“: möglich sind einzeichnen, ablesen "
-                                      "und vektoren")
-                    .arg(art);
+                throw EDateifehler(QStringLiteral("Unbekannte Aufgabe „%1“: möglich sind "
+                                                  "einzeichnen, ablesen und vektoren")
+                                       .arg(art));
         }
     }
     const std::array<std::pair<const QString *, const char *>, 3> zahlen = {
@@ -93,19 +91,17 @@ ArbeitsblattOptionenLesen(const QString &aufgaben, const QString &anzahl, const 
             continue;
         werte[i] = ganzzahl(text);
         if (!werte[i])
-            return QStringLiteral("Für %1 steht „%2“, das ist keine ganze Zahl")
-                .arg(QString::fromUtf8(zahlen[i].second), text);
+            throw EDateifehler(QStringLiteral("Für %1 steht „%2“, das ist keine ganze Zahl")
+                                   .arg(QString::fromUtf8(zahlen[i].second), text));
     }
     o.Anzahl = werte[0] ? begrenzt(*werte[0]) : ArbeitsblattStandardAnzahl;
     o.Bereich = werte[1] ? begrenzt(*werte[1]) : ArbeitsblattStandardBereich;
     if (werte[2] && (*werte[2] < 1 || *werte[2] > qint64(ArbeitsblattMaxNummer)))
-        return QStringLiteral("Die Blattnummer geht von 1 bis %1, nicht %2")
-            .arg(ArbeitsblattMaxNummer)
-            .arg(nummer.trimmed());
+        throw EDateifehler(QStringLiteral("Die Blattnummer geht von 1 bis %1, nicht %2")
+                               .arg(ArbeitsblattMaxNummer)
+                               .arg(nummer.trimmed()));
     o.Nummer = werte[2] ? std::uint32_t(*werte[2]) : NeueBlattnummer();
-    const QString fehler = ArbeitsblattFehler(o);
-    if (!fehler.isEmpty())
-        return fehler;
+    ArbeitsblattPruefen(o);
     return o;
 }
 
@@ -273,9 +269,8 @@ std::vector<TBlattPunkt> punkteWaehlen(TZufall &zufall, int anzahl, int bereich)
             return punkte;
     }
     // Never met: the tests go through every range at the largest count over many numbers.
-    throw std::runtime_error(QStringLiteral("Für dieses Arbeitsblatt finden sich keine Punkte, die "
-                                            "einander Platz lassen")
-                                 .toStdString());
+    throw EDateifehler(QStringLiteral("Für dieses Arbeitsblatt finden sich keine Punkte, die "
+                                      "einander Platz lassen"));
 }
 
 // The fewest points that give `vektoren` different pairs.
@@ -353,22 +348,22 @@ int ArbeitsblattPunktzahl(const TArbeitsblattOptionen &o)
 
 QByteArray ArbeitsblattAlsStunde(const TArbeitsblatt &blatt)
 {
-    QString text = QLatin1String(StundenKopf) + u'\n';
-    text += QStringLiteral("# Lösung zu Blatt Nr. %1\n").arg(blatt.Nummer);
+    TStunde punkte, vektoren;
     int slot = 0;
-    QString vektoren;
     for (const TAufgabe &a : blatt.Aufgaben) {
         const int erster = slot + 1;
         for (const TBlattPunkt &p : a.Punkte)
             if (++slot <= MaxPunkte)
-                text += QStringLiteral("Punkt %1|%2|%3\n").arg(p.X).arg(p.Y).arg(p.Z);
+                punkte << PunktSchritt(QString::number(p.X), QString::number(p.Y),
+                                       QString::number(p.Z));
         for (const auto &[von, nach] : a.Vektoren)
             if (erster + std::max(von, nach) <= MaxPunkte)
-                vektoren += QStringLiteral("Vektor %1 %2\n").arg(erster + von).arg(erster + nach);
+                vektoren << PaarSchritt(TSchritt::Vektor, erster + von, erster + nach);
     }
     if (slot > 0)
-        text += QStringLiteral("Punkte zeichnen\n");
-    return (text + vektoren).toUtf8();
+        punkte << ZeichnenSchritt();
+    return StundeSchreiben(punkte + vektoren,
+                           QStringLiteral("Lösung zu Blatt Nr. %1").arg(blatt.Nummer));
 }
 
 // ---- The plan of the pages -------------------------------------------------------
@@ -737,6 +732,16 @@ TBlattPlan ArbeitsblattPlanen(const TArbeitsblatt &blatt)
              QStringLiteral("Blatt Nr. %1 · Seite %2 von %3").arg(blatt.Nummer).arg(i + 1).arg(seiten),
              8, false, TBlattText::Mitte);
     return plan;
+}
+
+QString BlattPunktText(const TBlattPunkt &punkt)
+{
+    return punktText(punkt);
+}
+
+QString AufgabenTitel(TAufgabenart art)
+{
+    return titel(art);
 }
 
 // ---- Output ------------------------------------------------------------------------

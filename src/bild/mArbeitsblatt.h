@@ -19,7 +19,6 @@
 
 #include <cstdint>
 #include <utility>
-#include <variant>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -45,16 +44,17 @@ struct TArbeitsblattOptionen {
     int Bereich = ArbeitsblattStandardBereich; // coordinates from -Bereich to Bereich
     std::uint32_t Nummer = 1;                  // "Blattnummer", 1..ArbeitsblattMaxNummer
     bool Loesungen = true;
+    bool Tastbar = false; // the same sheet for swell paper, in braille (mTastblatt.h)
 };
 
-// What is wrong with the options, in German; empty when nothing is.
-QString ArbeitsblattFehler(const TArbeitsblattOptionen &optionen);
+// Raises EDateifehler, saying in German what is wrong, unless the options
+// make a sheet.
+void ArbeitsblattPruefen(const TArbeitsblattOptionen &optionen);
 
-// The options as the command line gives them (any text may be empty for the
-// default; an empty number means a new one), or what is wrong, in German.
-std::variant<TArbeitsblattOptionen, QString>
-ArbeitsblattOptionenLesen(const QString &aufgaben, const QString &anzahl, const QString &bereich,
-                          const QString &nummer);
+// The options as the command line gives them (a null text for the default;
+// no number means a new one). Raises EDateifehler with what is wrong.
+TArbeitsblattOptionen ArbeitsblattOptionenLesen(const QString &aufgaben, const QString &anzahl,
+                                                const QString &bereich, const QString &nummer);
 
 // A number for a new sheet, different each time.
 std::uint32_t NeueBlattnummer();
@@ -107,7 +107,7 @@ QRectF Namensfeld();
 // within one drawing no two points at one place on the page, none on the
 // origin, no dot or letter on another's letter or on an axis's name; the
 // vectors of an exercise are different pairs of different points. Options
-// must be valid (ArbeitsblattFehler empty).
+// must pass ArbeitsblattPruefen.
 TArbeitsblatt ArbeitsblattWaehlen(const TArbeitsblattOptionen &optionen);
 
 // How many points a sheet with these options has.
@@ -159,6 +159,11 @@ struct TBlattPlan {
 };
 
 TBlattPlan ArbeitsblattPlanen(const TArbeitsblatt &blatt);
+
+// A point as the sheet writes it, "A(1|−2|3)" with the minus sign of print.
+QString BlattPunktText(const TBlattPunkt &punkt);
+// An exercise's heading after its number, e.g. "Punkte einzeichnen".
+QString AufgabenTitel(TAufgabenart art);
 
 // ---- Output ------------------------------------------------------------------------
 

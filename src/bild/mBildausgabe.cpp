@@ -4,6 +4,7 @@
 #include "mAusgabemodul.h"
 #include "mBild.h"
 #include "mLektion.h"
+#include "platform/dateischreiben.h"
 #include "platform/sysutils.h"
 
 #include <QBuffer>
@@ -16,7 +17,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -178,14 +178,12 @@ void BildExportieren(const QString &pfad)
 void AusgabeSpeichern(const QString &pfad, const QString &kopf,
                       const std::function<bool(QIODevice *)> &schreiben)
 {
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
-        throw EDateifehler(kopf + QStringLiteral("Dort lässt sich keine Datei anlegen"));
-    const bool geschrieben = schreiben(&datei);
-    // commit() alone would not notice if the last buffered bytes could not be written.
-    if (!geschrieben || !datei.flush() || datei.error() != QFileDevice::NoError || !datei.commit())
-        throw EDateifehler(kopf + QStringLiteral("Beim Schreiben ging etwas schief, vielleicht "
-                                                   "ist der Datenträger voll"));
+    DateiSchreiben(pfad, schreiben, [&kopf](TSchreibschritt schritt, const QString &) {
+        if (schritt == TSchreibschritt::Anlegen)
+            return kopf + QStringLiteral("Dort lässt sich keine Datei anlegen");
+        return kopf + QStringLiteral("Beim Schreiben ging etwas schief, vielleicht ist der "
+                                     "Datenträger voll");
+    });
 }
 
 void BildKopieren()
@@ -218,7 +216,5 @@ TTastbildInhalt TastbildInhalt()
 
 void TastbildExportieren(const QString &pfad)
 {
-    QString fehler;
-    if (!TastbildSchreiben(TastbildInhalt(), pfad, &fehler))
-        throw EDateifehler(fehler);
+    TastbildSchreiben(TastbildInhalt(), pfad);
 }

@@ -19,9 +19,8 @@ class QPagedPaintDevice;
 // again as vectors from the shapes its canvas keeps. Every vector form (SVG,
 // PDF, the printed page) goes through BildZeichnen, so they show one picture.
 
-// Writes a file through `schreiben`, wholly or not at all: when anything
-// fails, an existing file stays as it was and EDateifehler tells `kopf`
-// and why.
+// Writes an output file through `schreiben` with DateiSchreiben, wholly or
+// not at all; EDateifehler tells `kopf` and why.
 void AusgabeSpeichern(const QString &pfad, const QString &kopf,
                       const std::function<bool(QIODevice *)> &schreiben);
 

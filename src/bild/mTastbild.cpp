@@ -1,5 +1,8 @@
 #include "mTastbild.h"
 
+#include "platform/dateischreiben.h"
+#include "platform/sysutils.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -8,7 +11,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <liblouis.h>
 
@@ -40,20 +42,18 @@ TUebertragung uebertragung()
 
 } // namespace
 
-bool Brailleschrift(const QString &text, std::vector<TBraillezelle> *zellen, QString *fehler)
+std::vector<TBraillezelle> Brailleschrift(const QString &text)
 {
-    zellen->clear();
+    std::vector<TBraillezelle> zellen;
     static_assert(sizeof(widechar) == sizeof(char32_t));
     const QList<uint> ein = text.toUcs4();
     if (ein.isEmpty())
-        return true;
+        return zellen;
     const TUebertragung uebertragen = uebertragung();
-    if (!uebertragen) {
-        if (fehler)
-            *fehler = QStringLiteral("Die Blindenschrift-Bibliothek „%1“ lässt sich nicht laden "
-                                     "(Paket liblouis20).").arg(QStringLiteral(LOUIS_SONAME));
-        return false;
-    }
+    if (!uebertragen)
+        throw EDateifehler(QStringLiteral("Die Blindenschrift-Bibliothek „%1“ lässt sich nicht "
+                                          "laden (Paket liblouis20).")
+                               .arg(QStringLiteral(LOUIS_SONAME)));
     // A character may become several cells (a number sign, a capital
     // letter's sign); grow the buffer until the whole text went through.
     for (qsizetype faktor = 4; faktor <= 64; faktor *= 4) {
@@ -61,23 +61,20 @@ bool Brailleschrift(const QString &text, std::vector<TBraillezelle> *zellen, QSt
         int einLaenge = static_cast<int>(ein.size());
         int ausLaenge = static_cast<int>(aus.size());
         if (!uebertragen(BrailleTabelle, reinterpret_cast<const widechar *>(ein.constData()),
-                                &einLaenge, aus.data(), &ausLaenge, nullptr, nullptr, dotsIO)) {
-            if (fehler)
-                *fehler = QStringLiteral("Die Brailletabelle „%1“ lässt sich nicht laden "
-                                         "(Paket liblouis-data).").arg(QString::fromLatin1(BrailleTabelle));
-            return false;
-        }
+                                &einLaenge, aus.data(), &ausLaenge, nullptr, nullptr, dotsIO))
+            throw EDateifehler(QStringLiteral("Die Brailletabelle „%1“ lässt sich nicht laden "
+                                              "(Paket liblouis-data).")
+                                   .arg(QString::fromLatin1(BrailleTabelle)));
         if (einLaenge < ein.size() && ausLaenge == static_cast<int>(aus.size()))
             continue;
-        zellen->reserve(static_cast<size_t>(ausLaenge));
+        zellen.reserve(static_cast<size_t>(ausLaenge));
         // The table writes six-dot cells: dots 1-6 are the low six bits.
         for (int i = 0; i < ausLaenge; ++i)
-            zellen->push_back(static_cast<TBraillezelle>(aus[static_cast<size_t>(i)] & 0x3F));
-        return true;
+            zellen.push_back(static_cast<TBraillezelle>(aus[static_cast<size_t>(i)] & 0x3F));
+        return zellen;
     }
-    if (fehler)
-        *fehler = QStringLiteral("Der Text „%1“ lässt sich nicht in Blindenschrift übertragen.").arg(text);
-    return false;
+    throw EDateifehler(
+        QStringLiteral("Der Text „%1“ lässt sich nicht in Blindenschrift übertragen.").arg(text));
 }
 
 std::vector<QPointF> Braillepunkte(const std::vector<TBraillezelle> &zellen, QPointF ort)
@@ -418,25 +415,22 @@ struct TLegende {
     size_t zellen = 0;
 };
 
-bool legendeUebertragen(const TTastbildInhalt &inhalt, TLegende *legende, QString *fehler)
+TLegende legendeUebertragen(const TTastbildInhalt &inhalt)
 {
+    TLegende legende;
     for (const TTastbildPunkt &p : inhalt.Punkte)
-        legende->eintraege << QStringLiteral("%1 %2").arg(QString::number(p.Nr), p.Zeile);
+        legende.eintraege << QStringLiteral("%1 %2").arg(QString::number(p.Nr), p.Zeile);
     for (const TTastbildVektor &v : inhalt.Vektoren)
-        legende->eintraege << QStringLiteral("%1 → %2 %3").arg(QString::number(v.Von), QString::number(v.Nach), v.Komponenten);
-    for (const QString &e : std::as_const(legende->eintraege)) {
-        std::vector<TBraillezelle> z;
-        if (!Brailleschrift(e, &z, fehler))
-            return false;
-        legende->breitester = std::max(legende->breitester, z.size());
-        legende->braille.push_back(std::move(z));
+        legende.eintraege << QStringLiteral("%1 → %2 %3").arg(QString::number(v.Von), QString::number(v.Nach), v.Komponenten);
+    for (const QString &e : std::as_const(legende.eintraege)) {
+        std::vector<TBraillezelle> z = Brailleschrift(e);
+        legende.breitester = std::max(legende.breitester, z.size());
+        legende.braille.push_back(std::move(z));
     }
     // The scale's line is at most "1 Einheit = 0,0005 mm"; reserve for it.
-    std::vector<TBraillezelle> probe;
-    if (!Brailleschrift(massstabText(10), &probe, fehler))
-        return false;
-    legende->zellen = std::min<size_t>(std::max(legende->breitester, probe.size() + 4), TastLegendeZellen);
-    return true;
+    const size_t probe = Brailleschrift(massstabText(10)).size();
+    legende.zellen = std::min<size_t>(std::max(legende.breitester, probe + 4), TastLegendeZellen);
+    return legende;
 }
 
 // Extent in units: the axes reach one unit past everything drawn on both
@@ -584,27 +578,21 @@ void figurenZeichnen(TTastbildSeite &seite, const TFiguren &f, const TAbbildung 
 
 // x, y, z beyond the axes' ends, then each dot's number, each clear of
 // everything drawn.
-bool markenSetzen(TTastbildSeite &seite, const QRectF &flaeche, const TFiguren &f, const TUmfang &m,
-                  const TAbbildung &abb, QString *fehler)
+void markenSetzen(TTastbildSeite &seite, const QRectF &flaeche, const TFiguren &f, const TUmfang &m,
+                  const TAbbildung &abb)
 {
     const THindernisse frei{seite, flaeche};
     const std::array<QPointF, 3> achsEnde = {abb(m.hi[0], 0, 0), abb(0, m.hi[1], 0), abb(0, 0, m.hi[2])};
     const char *namen[3] = {"x", "y", "z"};
     const int richtungAchse[3] = {5, 0, 2}; // below left, right, above
     for (int a = 0; a < 3; ++a) {
-        std::vector<TBraillezelle> z;
-        if (!Brailleschrift(QString::fromLatin1(namen[a]), &z, fehler))
-            return false;
-        seite.Marken.push_back(beschriften(frei, std::move(z), achsEnde[static_cast<size_t>(a)], TastAchsenBreite / 2,
+        seite.Marken.push_back(beschriften(frei, Brailleschrift(QString::fromLatin1(namen[a])),
+                                           achsEnde[static_cast<size_t>(a)], TastAchsenBreite / 2,
                                            richtungAchse[a]));
     }
-    for (const TTastbildPunkt *p : f.punkte) {
-        std::vector<TBraillezelle> z;
-        if (!Brailleschrift(QString::number(p->Nr), &z, fehler))
-            return false;
-        seite.Marken.push_back(beschriften(frei, std::move(z), abb(*p), seite.PunktDurchmesser / 2, 0));
-    }
-    return true;
+    for (const TTastbildPunkt *p : f.punkte)
+        seite.Marken.push_back(
+            beschriften(frei, Brailleschrift(QString::number(p->Nr)), abb(*p), seite.PunktDurchmesser / 2, 0));
 }
 
 // Sets the legend's blocks (an entry and its run-over lines) line by line into
@@ -678,13 +666,11 @@ std::vector<std::vector<std::vector<TBraillezelle>>> legendenBloecke(const std::
 
 } // namespace
 
-bool TastbildPlanen(const TTastbildInhalt &inhalt, TTastbildPlan *plan, QString *fehler)
+TTastbildPlan TastbildPlanen(const TTastbildInhalt &inhalt)
 {
-    *plan = TTastbildPlan();
+    TTastbildPlan plan;
     const TFiguren figuren = figurenWaehlen(inhalt);
-    TLegende legende;
-    if (!legendeUebertragen(inhalt, &legende, fehler))
-        return false;
+    const TLegende legende = legendeUebertragen(inhalt);
     const TUmfang umfang = umfangMessen(figuren);
 
     // The legend stands beside the drawing unless it would cost the drawing
@@ -694,9 +680,7 @@ bool TastbildPlanen(const TTastbildInhalt &inhalt, TTastbildPlan *plan, QString 
     const TEinteilung daneben = einteilen(umfang, legendeLinks - 2 * TastAbstand, 0, [&](double s) {
         return QStringList{QStringLiteral("Tastbild, ") + massstabText(s)} + legende.eintraege;
     });
-    std::vector<TBraillezelle> verweis;
-    if (!Brailleschrift(QStringLiteral("Legende auf Seite 2"), &verweis, fehler))
-        return false;
+    std::vector<TBraillezelle> verweis = Brailleschrift(QStringLiteral("Legende auf Seite 2"));
     const double verweisHoehe = 2 * BraillePunktAbstand + BraillePunktDurchmesser;
     const TEinteilung allein = einteilen(umfang, TastSeiteBreite - TastRand, verweisHoehe + TastAbstand, [](double s) {
         return QStringList{QStringLiteral("Tastbild, %1, Legende auf Seite 2").arg(massstabText(s))};
@@ -705,12 +689,12 @@ bool TastbildPlanen(const TTastbildInhalt &inhalt, TTastbildPlan *plan, QString 
     const TEinteilung &e = eigeneSeite ? allein : daneben;
 
     const double s = e.massstab;
-    plan->Massstab = s;
-    plan->Zeichenflaeche = e.flaeche;
-    plan->Ursprung = QPointF(e.flaeche.center().x() - s * (umfang.uMin + umfang.uMax) / 2,
+    plan.Massstab = s;
+    plan.Zeichenflaeche = e.flaeche;
+    plan.Ursprung = QPointF(e.flaeche.center().x() - s * (umfang.uMin + umfang.uMax) / 2,
                              e.flaeche.center().y() + s * (umfang.vMin + umfang.vMax) / 2);
-    plan->Legendenzeilen = QStringList{massstabText(s)} + legende.eintraege;
-    const TAbbildung abbildung{s, plan->Ursprung};
+    plan.Legendenzeilen = QStringList{massstabText(s)} + legende.eintraege;
+    const TAbbildung abbildung{s, plan.Ursprung};
 
     TTastbildSeite zeichnung;
     zeichnung.PunktDurchmesser = punktDurchmesser(s);
@@ -718,31 +702,26 @@ bool TastbildPlanen(const TTastbildInhalt &inhalt, TTastbildPlan *plan, QString 
     zeichnung.DruckOben = e.druckOben;
     achsenZeichnen(zeichnung, umfang, abbildung);
     figurenZeichnen(zeichnung, figuren, abbildung);
-    if (!markenSetzen(zeichnung, e.flaeche, figuren, umfang, abbildung, fehler))
-        return false;
+    markenSetzen(zeichnung, e.flaeche, figuren, umfang, abbildung);
 
-    std::vector<TBraillezelle> massstabZellen;
-    if (!Brailleschrift(massstabText(s), &massstabZellen, fehler))
-        return false;
+    const std::vector<TBraillezelle> massstabZellen = Brailleschrift(massstabText(s));
     if (!eigeneSeite) {
         TLegendensatz satz(legendenBloecke({massstabZellen}, legende, legende.zellen));
         satz.fuellen(zeichnung, legendeLinks, zeichnung.DruckOben - TastAbstand);
-        plan->Seiten.push_back(std::move(zeichnung));
-        satz.seitenFuellen(plan->Seiten, TTastbildSeite(), TastSeiteHoehe - TastRand, legende.zellen);
-        return true;
+        plan.Seiten.push_back(std::move(zeichnung));
+        satz.seitenFuellen(plan.Seiten, TTastbildSeite(), TastSeiteHoehe - TastRand, legende.zellen);
+        return plan;
     }
 
     zeichnung.Seitenverweis.Zellen = std::move(verweis);
     zeichnung.Seitenverweis.Ort = QPointF(TastRand + BraillePunktDurchmesser / 2,
                                           e.druckOben - TastAbstand - verweisHoehe + BraillePunktDurchmesser / 2);
-    plan->Seiten.push_back(std::move(zeichnung));
-    plan->Legendenseite = 1;
+    plan.Seiten.push_back(std::move(zeichnung));
+    plan.Legendenseite = 1;
 
     // The legend's pages: a heading, the scale again, the entries; the
     // teacher's ink print of it at the foot of the first.
-    std::vector<TBraillezelle> ueberschrift;
-    if (!Brailleschrift(QStringLiteral("Legende"), &ueberschrift, fehler))
-        return false;
+    const std::vector<TBraillezelle> ueberschrift = Brailleschrift(QStringLiteral("Legende"));
     TTastbildSeite erste;
     erste.Druckzeilen = druckUmbrechen(QStringList{QStringLiteral("Legende, ") + massstabText(s)} + legende.eintraege,
                                        TastSeiteBreite - 2 * TastRand);
@@ -753,8 +732,8 @@ bool TastbildPlanen(const TTastbildInhalt &inhalt, TTastbildPlan *plan, QString 
     const size_t zellen = std::min<size_t>(std::max({legende.breitester, massstabZellen.size(), ueberschrift.size()}),
                                            TastLegendeZellen);
     TLegendensatz satz(legendenBloecke({ueberschrift, massstabZellen}, legende, zellen));
-    satz.seitenFuellen(plan->Seiten, std::move(erste), unten, zellen);
-    return true;
+    satz.seitenFuellen(plan.Seiten, std::move(erste), unten, zellen);
+    return plan;
 }
 
 // ---- Repeats ---------------------------------------------------------------------
@@ -828,23 +807,30 @@ void seiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm)
 
 } // namespace
 
-bool TastbildSchreiben(const TTastbildInhalt &inhalt, const QString &pfad, QString *fehler)
+std::vector<std::vector<TBraillezelle>> BrailleUmbrechen(const std::vector<TBraillezelle> &zellen, size_t breite)
 {
-    TTastbildPlan plan;
-    if (!TastbildPlanen(OhneWiederholungen(inhalt), &plan, fehler))
-        return false;
+    return umbrechen(zellen, breite);
+}
 
-    QSaveFile datei(pfad);
-    auto scheitern = [&](const QString &grund) {
-        datei.cancelWriting();
-        if (fehler)
-            *fehler = QStringLiteral("Das Tastbild kann nicht nach „%1“ geschrieben werden: %2").arg(pfad, grund);
-        return false;
+TTastbildSchrift TastMarkeSetzen(const TTastbildSeite &seite, const QRectF &flaeche,
+                                 std::vector<TBraillezelle> zellen, QPointF anker, double radius, int richtung)
+{
+    return beschriften(THindernisse{seite, flaeche}, std::move(zellen), anker, radius, richtung);
+}
+
+void TastseiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm)
+{
+    seiteMalen(p, seite, proMm);
+}
+
+void TastbildSchreiben(const TTastbildInhalt &inhalt, const QString &pfad)
+{
+    const TTastbildPlan plan = TastbildPlanen(OhneWiederholungen(inhalt));
+    auto meldung = [&pfad](const QString &grund) {
+        return QStringLiteral("Das Tastbild kann nicht nach „%1“ geschrieben werden: %2").arg(pfad, grund);
     };
-    if (!datei.open(QIODevice::WriteOnly))
-        return scheitern(datei.errorString());
-    {
-        QPdfWriter pdf(&datei);
+    auto schreiben = [&](QIODevice *datei) {
+        QPdfWriter pdf(datei);
         pdf.setResolution(PdfAufloesung);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
                                       QPageLayout::Millimeter));
@@ -852,7 +838,7 @@ bool TastbildSchreiben(const TTastbildInhalt &inhalt, const QString &pfad, QStri
         pdf.setTitle(QStringLiteral("Tastbild"));
         QPainter p;
         if (!p.begin(&pdf))
-            return scheitern(QStringLiteral("Die PDF-Ausgabe lässt sich nicht beginnen."));
+            throw EDateifehler(meldung(QStringLiteral("Die PDF-Ausgabe lässt sich nicht beginnen.")));
         const double proMm = PdfAufloesung / 25.4;
         for (size_t i = 0; i < plan.Seiten.size(); ++i) {
             if (i > 0)
@@ -860,11 +846,7 @@ bool TastbildSchreiben(const TTastbildInhalt &inhalt, const QString &pfad, QStri
             seiteMalen(p, plan.Seiten[i], proMm);
         }
         p.end();
-    }
-    // commit() alone would not notice if the last buffered bytes could not be written.
-    if (!datei.flush() || datei.error() != QFileDevice::NoError)
-        return scheitern(datei.errorString());
-    if (!datei.commit())
-        return scheitern(datei.errorString());
-    return true;
+        return true;
+    };
+    DateiSchreiben(pfad, schreiben, [&meldung](TSchreibschritt, const QString &grund) { return meldung(grund); });
 }

@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+class QPainter;
+
 // ---- What the page shows -----------------------------------------------------
 
 struct TTastbildPunkt {
@@ -41,10 +43,10 @@ struct TTastbildInhalt {
     std::vector<std::pair<int, int>> Linien; // connecting lines drawn, slot from -> to
 };
 
-// Writes the tactile print atomically: on failure returns false with a German
-// message in *fehler and leaves no file behind (an existing one untouched).
+// Writes the tactile print atomically: on failure raises EDateifehler with a
+// German message and leaves no file behind (an existing one untouched).
 // An arrow, a line or a vector that comes again is shown once.
-bool TastbildSchreiben(const TTastbildInhalt &inhalt, const QString &pfad, QString *fehler);
+void TastbildSchreiben(const TTastbildInhalt &inhalt, const QString &pfad);
 
 // The lesson with every arrow, connecting line and vector list entry that
 // repeats an earlier one left out: drawn again it adds nothing to feel, and
@@ -67,9 +69,9 @@ inline constexpr double BraillePunktAbstand = 2.5;   // between the dots of a ce
 inline constexpr double BrailleZellAbstand = 6.0;    // cell to cell
 inline constexpr double BrailleZeilenAbstand = 10.0; // line to line
 
-// Translates text into braille cells; false with a German message when the
-// braille table cannot be loaded.
-bool Brailleschrift(const QString &text, std::vector<TBraillezelle> *zellen, QString *fehler);
+// Translates text into braille cells; raises EDateifehler when liblouis or
+// the braille table cannot be loaded.
+std::vector<TBraillezelle> Brailleschrift(const QString &text);
 
 // The centres of the raised dots of `zellen` written in one line, the first
 // cell's dot 1 at `ort`.
@@ -123,8 +125,25 @@ struct TTastbildPlan {
     size_t Legendenseite = 0;                // where the legend begins: 0 beside the drawing
 };
 
-// Lays out the page; false with a German message when braille fails.
-bool TastbildPlanen(const TTastbildInhalt &inhalt, TTastbildPlan *plan, QString *fehler);
+// Lays out the pages; raises EDateifehler when braille fails.
+TTastbildPlan TastbildPlanen(const TTastbildInhalt &inhalt);
 
 // The size in points of the teacher's ink print.
 inline constexpr double TastDruckPunkte = 7.0;
+
+// ---- Shared with other tactile pages -----------------------------------------------
+
+// `zellen` broken into lines of at most `breite` cells, at blank cells where
+// it can; run-over lines are indented by two cells, as braille writes them.
+std::vector<std::vector<TBraillezelle>> BrailleUmbrechen(const std::vector<TBraillezelle> &zellen, size_t breite);
+
+// A label of `zellen` near `anker` (a dot of radius `radius`, or a line's
+// end), within `flaeche` and TastAbstand clear of every line, dot, head and
+// label already on `seite`. `richtung` is the side tried first: 0 right, then
+// counter-clockwise in eighths (2 above, 4 left, 6 below).
+TTastbildSchrift TastMarkeSetzen(const TTastbildSeite &seite, const QRectF &flaeche,
+                                 std::vector<TBraillezelle> zellen, QPointF anker, double radius, int richtung);
+
+// Paints a planned page, its corner at the painter's origin, `proMm` device
+// pixels to a millimetre.
+void TastseiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm);

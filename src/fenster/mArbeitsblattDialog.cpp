@@ -4,6 +4,7 @@
 #include "mAusgabemodul.h"
 #include "mBildausgabe.h"
 #include "mStunde.h"
+#include "mTastblatt.h"
 #include "mTessomat.h"
 #include "platform/application.h"
 #include "platform/sysutils.h"
@@ -44,6 +45,11 @@ QSpinBox *zahlfeld(const QString &name, const QString &gesprochen, int von, int 
     return s;
 }
 
+QString blattName(const TArbeitsblattOptionen &o)
+{
+    return o.Tastbar ? QStringLiteral("Tastbares Arbeitsblatt") : QStringLiteral("Arbeitsblatt");
+}
+
 QString &letzterOrdner()
 {
     static QString ordner = QDir::homePath();
@@ -82,6 +88,8 @@ void TArbeitsblattDialog::erzeugeKomponenten(const TArbeitsblattOptionen &o)
                         int(ArbeitsblattMaxNummer), int(o.Nummer), this);
     CbLoesungen = kaestchen(QStringLiteral("&Lösungen anhängen"), QStringLiteral("CbLoesungen"),
                             o.Loesungen, this);
+    CbTastbar = kaestchen(QStringLiteral("Zum Tasten (&Schwellpapier, Braille)"), QStringLiteral("CbTastbar"),
+                          o.Tastbar, this);
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("&Anzahl je Aufgabe (1 bis %1):").arg(ArbeitsblattMaxAnzahl),
                  SeAnzahl);
@@ -113,10 +121,11 @@ void TArbeitsblattDialog::erzeugeKomponenten(const TArbeitsblattOptionen &o)
     spalte->addWidget(aufgaben);
     spalte->addLayout(form);
     spalte->addWidget(CbLoesungen);
+    spalte->addWidget(CbTastbar);
     spalte->addWidget(LaHinweis);
     spalte->addWidget(leiste);
     setTabChain({CbEinzeichnen, CbAblesen, CbVektoren, SeAnzahl, SeBereich, SeNummer, CbLoesungen,
-                 BtErstellen, BtDrucken, BtZeigen, BtAbbrechen});
+                 CbTastbar, BtErstellen, BtDrucken, BtZeigen, BtAbbrechen});
 
     for (QCheckBox *k : {CbEinzeichnen, CbAblesen, CbVektoren})
         connect(k, &QCheckBox::toggled, this, &TArbeitsblattDialog::pruefen);
@@ -140,6 +149,7 @@ TArbeitsblattOptionen TArbeitsblattDialog::Optionen() const
     o.Bereich = SeBereich->value();
     o.Nummer = std::uint32_t(SeNummer->value());
     o.Loesungen = CbLoesungen->isChecked();
+    o.Tastbar = CbTastbar->isChecked();
     return o;
 }
 
@@ -173,13 +183,18 @@ void TArbeitsblattDialog::BtErstellenClick()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("PDF-Dokument (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(QStringLiteral("Arbeitsblatt-%1.pdf").arg(o.Nummer));
+    dialog.selectFile((o.Tastbar ? QStringLiteral("Arbeitsblatt-%1-tastbar.pdf") : QStringLiteral("Arbeitsblatt-%1.pdf"))
+                          .arg(o.Nummer));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString pfad = dialog.selectedFiles().constFirst();
-    ArbeitsblattSpeichern(ArbeitsblattWaehlen(o), pfad);
+    if (o.Tastbar)
+        TastblattSpeichern(ArbeitsblattWaehlen(o), pfad);
+    else
+        ArbeitsblattSpeichern(ArbeitsblattWaehlen(o), pfad);
     letzterOrdner() = QFileInfo(pfad).absolutePath();
-    ergebnis = QStringLiteral("Arbeitsblatt Nr. %1 gespeichert als %2.")
+    ergebnis = QStringLiteral("%1 Nr. %2 gespeichert als %3.")
+                   .arg(blattName(o))
                    .arg(o.Nummer)
                    .arg(QFileInfo(pfad).fileName());
     accept();
@@ -193,16 +208,21 @@ void TArbeitsblattDialog::BtDruckenClick()
     if (!modul)
         throw EDateifehler(fehler);
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
-    const TBlattPlan plan = ArbeitsblattPlanen(ArbeitsblattWaehlen(o));
-    const TDruck druck = modul->Drucken(this, QStringLiteral("Arbeitsblatt Nr. %1").arg(o.Nummer), &a4,
-                                        [&plan](QPainter &p, QPagedPaintDevice &seiten) {
-                                            ArbeitsblattMalen(p, seiten, plan);
+    const TArbeitsblatt blatt = ArbeitsblattWaehlen(o);
+    const TBlattPlan plan = o.Tastbar ? TBlattPlan() : ArbeitsblattPlanen(blatt);
+    const TTastblattPlan tastplan = o.Tastbar ? TastblattPlanen(blatt) : TTastblattPlan();
+    const TDruck druck = modul->Drucken(this, QStringLiteral("%1 Nr. %2").arg(blattName(o)).arg(o.Nummer), &a4,
+                                        [&](QPainter &p, QPagedPaintDevice &seiten) {
+                                            if (o.Tastbar)
+                                                TastblattMalen(p, seiten, tastplan);
+                                            else
+                                                ArbeitsblattMalen(p, seiten, plan);
                                         });
     if (druck == TDruck::Abgebrochen)
         return;
     if (druck == TDruck::DruckerFehlt)
         throw EDateifehler(QStringLiteral("Der Drucker lässt sich nicht ansprechen"));
-    ergebnis = QStringLiteral("Arbeitsblatt Nr. %1 gedruckt.").arg(o.Nummer);
+    ergebnis = QStringLiteral("%1 Nr. %2 gedruckt.").arg(blattName(o)).arg(o.Nummer);
     accept();
 }
 

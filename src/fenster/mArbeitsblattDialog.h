@@ -13,8 +13,8 @@ class QSpinBox;
 // ---- "Arbeitsblatt erstellen" ------------------------------------------------------
 //
 // Which exercises, how many, the range of the coordinates and the sheet's
-// number; then the sheet as a PDF, on the printer, or its solution as a
-// lesson in the window. Made when first asked for, never at start-up.
+// number, printed or for fingers; then the sheet as a PDF, on the printer, or
+// its solution as a lesson in the window. Made when first asked for, never at start-up.
 
 class TArbeitsblattDialog : public QDialog
 {
@@ -36,6 +36,7 @@ public:
     QSpinBox *SeBereich = nullptr;
     QSpinBox *SeNummer = nullptr;
     QCheckBox *CbLoesungen = nullptr;
+    QCheckBox *CbTastbar = nullptr;
     QLabel *LaHinweis = nullptr;
     QPushButton *BtErstellen = nullptr;
     QPushButton *BtDrucken = nullptr;

@@ -5,6 +5,8 @@
 #include "mBildausgabe.h"
 #include "mGroesse.h"
 #include "mStunde.h"
+#include "mTastblatt.h"
+#include "platform/sysutils.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -20,72 +22,17 @@ const QString kTastbild = QStringLiteral("tastbild");
 const QString kArbeitsblatt = QStringLiteral("arbeitsblatt");
 // The worksheet's options, in the order ArbeitsblattOptionenLesen takes them.
 constexpr const char *kBlattOptionen[] = {"aufgaben", "anzahl", "bereich", "nummer"};
+const QString kTastbar = QStringLiteral("tastbar");
 const QString kGroesse = QStringLiteral("groesse");
 
-int exportieren(const QString &bild, const QString &stunde, void (*schreiben)(const QString &))
-{
-    // The lesson plays on the picture as on screen, with no window.
-    Bild().Anfangen();
-    Bild().zeichnen();
-    try {
-        StundeOeffnen(stunde);
-        schreiben(bild);
-    } catch (const std::exception &fehler) {
-        std::fprintf(stderr, "%s\n", fehler.what());
-        return 1;
-    }
-    return 0;
-}
+// What a checked command line asks for.
+enum class TBefehl { Fenster, Export, Tastbild, Arbeitsblatt };
 
-int arbeitsblattSchreiben(const QCommandLineParser &parser)
+// Declares the options and reads them. Help, version and an unknown option
+// end the program inside QCommandLineParser; a value no option takes raises
+// EDateifehler.
+void optionenLesen(QCommandLineParser &parser)
 {
-    auto wert = [&parser](const char *name) {
-        const QString option = QLatin1String(name);
-        return parser.isSet(option) ? parser.value(option) : QString();
-    };
-    const auto optionen =
-        ArbeitsblattOptionenLesen(wert(kBlattOptionen[0]), wert(kBlattOptionen[1]),
-                                  wert(kBlattOptionen[2]), wert(kBlattOptionen[3]));
-    try {
-        if (const auto *fehler = std::get_if<QString>(&optionen))
-            throw EDateifehler(*fehler);
-        ArbeitsblattSpeichern(ArbeitsblattWaehlen(std::get<TArbeitsblattOptionen>(optionen)),
-                              parser.value(kArbeitsblatt));
-    } catch (const std::exception &fehler) {
-        std::fprintf(stderr, "%s\n", fehler.what());
-        return 1;
-    }
-    return 0;
-}
-
-} // namespace
-
-bool OhneFenster(int argc, char *argv[])
-{
-    // Every long option either runs without a window or is refused before one
-    // would show. Qt's own single-dash options (-style, -platform, ...) are
-    // the window's business and are left to it.
-    for (int i = 1; i < argc; ++i) {
-        const char *a = argv[i];
-        if (std::strcmp(a, "--") == 0)
-            return false;
-        // A valid size is for the window; a wrong one is refused without one.
-        if (const int n = GroessenArgumente(argc, argv, i)) {
-            i += n - 1;
-            continue;
-        }
-        if (std::strncmp(a, "--", 2) == 0)
-            return true;
-        for (const char *kurz : {"-h", "-v", "-?"})
-            if (std::strcmp(a, kurz) == 0)
-                return true;
-    }
-    return false;
-}
-
-std::optional<int> Befehlszeile(QString &datei)
-{
-    QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Vektoren im dreidimensionalen Raum zeichnen und berechnen."));
     parser.addHelpOption();
@@ -120,6 +67,8 @@ std::optional<int> Befehlszeile(QString &datei)
         parser.addOption(QCommandLineOption(QLatin1String(kBlattOptionen[i]), blattHilfe[i],
                                             i == 0 ? QStringLiteral("LISTE") : QStringLiteral("N")));
     parser.addOption(QCommandLineOption(
+        kTastbar, QStringLiteral("Zu --arbeitsblatt: das Blatt zum Tasten, für Schwellpapier, in Braille.")));
+    parser.addOption(QCommandLineOption(
         kGroesse,
         QStringLiteral("Zeigt das Fenster in dieser Größe (100, 125, 150 oder 200 Prozent), nur "
                        "für diesen Start."),
@@ -129,54 +78,144 @@ std::optional<int> Befehlszeile(QString &datei)
                                  QStringLiteral("[DATEI]"));
     parser.process(*QCoreApplication::instance());
 
-    if (parser.isSet(kGroesse) && !GroesseAusText(parser.value(kGroesse))) {
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(QStringLiteral("Die Größe „%1“ gibt es nicht: --groesse nimmt 100, "
-                                               "125, 150 oder 200 (Prozent).")
-                                    .arg(parser.value(kGroesse))));
-        return 1;
-    }
+    if (parser.isSet(kGroesse) && !GroesseAusText(parser.value(kGroesse)))
+        throw EDateifehler(QStringLiteral("Die Größe „%1“ gibt es nicht: --groesse nimmt 100, 125, "
+                                          "150 oder 200 (Prozent).")
+                               .arg(parser.value(kGroesse)));
+}
+
+// Which run the options ask for; raises EDateifehler where they do not go
+// together.
+TBefehl befehlPruefen(const QCommandLineParser &parser)
+{
     const QStringList dateien = parser.positionalArguments();
-    if (dateien.size() > 1) {
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(QStringLiteral("Nur eine Stunde lässt sich öffnen.")));
-        return 2;
-    }
-    datei = dateien.value(0);
+    if (dateien.size() > 1)
+        throw EDateifehler(QStringLiteral("Nur eine Stunde lässt sich öffnen."));
+    if (parser.isSet(kTastbar) && !parser.isSet(kArbeitsblatt))
+        throw EDateifehler(QStringLiteral("--tastbar geht nur mit --arbeitsblatt."));
     if (std::any_of(std::begin(kBlattOptionen), std::end(kBlattOptionen),
                     [&parser](const char *o) { return parser.isSet(QLatin1String(o)); })
-        && !parser.isSet(kArbeitsblatt)) {
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(QStringLiteral("--aufgaben, --anzahl, --bereich und --nummer "
-                                               "gehen nur mit --arbeitsblatt.")));
-        return 2;
-    }
+        && !parser.isSet(kArbeitsblatt))
+        throw EDateifehler(QStringLiteral("--aufgaben, --anzahl, --bereich und --nummer gehen nur "
+                                          "mit --arbeitsblatt."));
     if (parser.isSet(kArbeitsblatt)) {
-        if (parser.isSet(kExport) || parser.isSet(kTastbild) || !datei.isEmpty()) {
-            std::fprintf(stderr, "%s\n",
-                         qPrintable(QStringLiteral("--arbeitsblatt braucht keine Stunde und geht "
-                                                   "nur ohne --export und --tastbild.")));
-            return 2;
-        }
-        return arbeitsblattSchreiben(parser);
+        if (parser.isSet(kExport) || parser.isSet(kTastbild) || !dateien.isEmpty())
+            throw EDateifehler(QStringLiteral("--arbeitsblatt braucht keine Stunde und geht nur "
+                                              "ohne --export und --tastbild."));
+        return TBefehl::Arbeitsblatt;
     }
     const bool bild = parser.isSet(kExport), tastbild = parser.isSet(kTastbild);
     if (!bild && !tastbild)
+        return TBefehl::Fenster;
+    if (bild && tastbild)
+        throw EDateifehler(QStringLiteral("--export und --tastbild gehen nur einzeln."));
+    if (dateien.isEmpty())
+        throw EDateifehler(bild ? QStringLiteral("Zu --export fehlt die Stunde: tessomat --export "
+                                                 "BILD DATEI")
+                                : QStringLiteral("Zu --tastbild fehlt die Stunde: tessomat "
+                                                 "--tastbild PDF DATEI"));
+    return bild ? TBefehl::Export : TBefehl::Tastbild;
+}
+
+void exportieren(const QString &bild, const QString &stunde, void (*schreiben)(const QString &))
+{
+    // The lesson plays on the picture as on screen, with no window.
+    Bild().Anfangen();
+    Bild().zeichnen();
+    StundeOeffnen(stunde);
+    schreiben(bild);
+}
+
+void arbeitsblattSchreiben(const QCommandLineParser &parser)
+{
+    auto wert = [&parser](const char *name) {
+        const QString option = QLatin1String(name);
+        return parser.isSet(option) ? parser.value(option) : QString();
+    };
+    const TArbeitsblattOptionen optionen =
+        ArbeitsblattOptionenLesen(wert(kBlattOptionen[0]), wert(kBlattOptionen[1]),
+                                  wert(kBlattOptionen[2]), wert(kBlattOptionen[3]));
+    const TArbeitsblatt blatt = ArbeitsblattWaehlen(optionen);
+    if (parser.isSet(kTastbar))
+        TastblattSpeichern(blatt, parser.value(kArbeitsblatt));
+    else
+        ArbeitsblattSpeichern(blatt, parser.value(kArbeitsblatt));
+}
+
+// Runs a command without a window; raises what fails.
+void ausfuehren(TBefehl befehl, const QCommandLineParser &parser, const QString &datei)
+{
+    switch (befehl) {
+    case TBefehl::Export:
+        exportieren(parser.value(kExport), datei, BildExportieren);
+        break;
+    case TBefehl::Tastbild:
+        exportieren(parser.value(kTastbild), datei, TastbildExportieren);
+        break;
+    case TBefehl::Arbeitsblatt:
+        arbeitsblattSchreiben(parser);
+        break;
+    case TBefehl::Fenster:
+        break;
+    }
+}
+
+// A failure is told on standard error and becomes the exit code.
+int gemeldet(const std::exception &fehler, int code)
+{
+    std::fprintf(stderr, "%s\n", fehler.what());
+    return code;
+}
+
+} // namespace
+
+bool OhneFenster(int argc, char *argv[])
+{
+    // Every long option either runs without a window or is refused before one
+    // would show. Qt's own single-dash options (-style, -platform, ...) are
+    // the window's business and are left to it.
+    for (int i = 1; i < argc; ++i) {
+        const char *a = argv[i];
+        if (std::strcmp(a, "--") == 0)
+            return false;
+        // A valid size is for the window; a wrong one is refused without one.
+        if (const int n = GroessenArgumente(argc, argv, i)) {
+            i += n - 1;
+            continue;
+        }
+        if (std::strncmp(a, "--", 2) == 0)
+            return true;
+        for (const char *kurz : {"-h", "-v", "-?"})
+            if (std::strcmp(a, kurz) == 0)
+                return true;
+    }
+    return false;
+}
+
+std::optional<int> Befehlszeile(QString &datei)
+{
+    // A value no option takes ends the run with 1, as an unknown option does
+    // in QCommandLineParser; options that do not go together with 2; a
+    // command that fails with 1.
+    QCommandLineParser parser;
+    try {
+        optionenLesen(parser);
+    } catch (const EDateifehler &fehler) {
+        return gemeldet(fehler, 1);
+    }
+    TBefehl befehl = TBefehl::Fenster;
+    try {
+        befehl = befehlPruefen(parser);
+    } catch (const EDateifehler &fehler) {
+        return gemeldet(fehler, 2);
+    }
+    datei = parser.positionalArguments().value(0);
+    if (befehl == TBefehl::Fenster)
         return std::nullopt;
-    if (bild && tastbild) {
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(QStringLiteral("--export und --tastbild gehen nur einzeln.")));
-        return 2;
+    try {
+        ausfuehren(befehl, parser, datei);
+    } catch (const std::exception &fehler) {
+        return gemeldet(fehler, 1);
     }
-    if (datei.isEmpty()) {
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(bild ? QStringLiteral("Zu --export fehlt die Stunde: tessomat "
-                                                      "--export BILD DATEI")
-                                     : QStringLiteral("Zu --tastbild fehlt die Stunde: tessomat "
-                                                      "--tastbild PDF DATEI")));
-        return 2;
-    }
-    if (bild)
-        return exportieren(parser.value(kExport), datei, BildExportieren);
-    return exportieren(parser.value(kTastbild), datei, TastbildExportieren);
+    return 0;
 }

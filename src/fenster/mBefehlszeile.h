@@ -12,8 +12,9 @@
 //   tessomat --export BILD DATEI     the lesson's picture as PNG, SVG or PDF,
 //                                    without a window and without a display
 //   tessomat --tastbild PDF DATEI    the lesson's tactile print, the same way
-//   tessomat --arbeitsblatt PDF [--aufgaben ...] [--anzahl N] [--bereich N] [--nummer N]
-//                                    a worksheet with solutions, the same way
+//   tessomat --arbeitsblatt PDF [--tastbar] [--aufgaben ...] [--anzahl N] [--bereich N] [--nummer N]
+//                                    a worksheet with solutions, the same way;
+//                                    with --tastbar for swell paper, in braille
 //   tessomat --help | --version
 
 // Whether the arguments ask for a run without a window (export, help,

@@ -2,6 +2,7 @@
 
 #include "mAnsage.h"
 #include "platform/application.h"
+#include "platform/sysutils.h"
 
 #ifdef TESSOMAT_GROESSE_SOFORT
 #include <QtGui/private/qhighdpiscaling_p.h>
@@ -195,10 +196,8 @@ void GroesseSpeichern(int prozent)
     einstellungen.setValue(QLatin1String(kSchluessel), prozent);
     einstellungen.sync();
     if (einstellungen.status() != QSettings::NoError)
-        throw std::runtime_error(
-            QStringLiteral("Die Größe lässt sich nicht speichern: %1")
-                .arg(einstellungen.fileName())
-                .toStdString());
+        throw EDateifehler(QStringLiteral("Die Größe lässt sich nicht speichern: %1")
+                               .arg(einstellungen.fileName()));
 }
 
 int GroessenArgumente(int argc, char *argv[], int i)

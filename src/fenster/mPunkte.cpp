@@ -44,11 +44,11 @@ QPushButton *knopf(QWidget *parent, const QString &text, QRect geometrie)
     return button;
 }
 
-// A value passes when it is at most MaxKoordinate; a text that is no whole
-// number raises the conversion error and ends the test there.
+// A value passes the lesson's rule or turns its field red; a text that is no
+// whole number raises the conversion error and ends the test there.
 void pruefe(TEdit *edit, const QString &text)
 {
-    edit->setColor(StrToInt(text) <= MaxKoordinate ? clWhite : clRed);
+    edit->setColor(KoordinateErlaubt(text) ? clWhite : clRed);
 }
 
 // A red field says nothing to a screen reader: its name, value and limit are told.

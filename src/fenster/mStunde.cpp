@@ -3,6 +3,7 @@
 #include "mAnsage.h"
 #include "mLektion.h"
 #include "platform/dateilesen.h"
+#include "platform/dateischreiben.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QWidget>
 
@@ -136,14 +136,14 @@ void StundeSpeichern(const QString &pfad)
     const QString kopf =
         QStringLiteral("Die Stunde %1 lässt sich nicht speichern.\n").arg(genannt(pfad));
     const QByteArray text = StundeSchreiben(Protokoll());
-    QSaveFile file(pfad);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EDateifehler(kopf + QStringLiteral("Dort lässt sich keine Datei anlegen"));
-    // The last buffered bytes are written by flush(); commit() alone would
-    // not notice if they could not be.
-    if (file.write(text) != text.size() || !file.flush() || !file.commit())
-        throw EDateifehler(kopf + QStringLiteral("Beim Schreiben ging etwas schief, vielleicht "
-                                                   "ist der Datenträger voll. Eine schon "
-                                                   "vorhandene Datei bleibt, wie sie war"));
+    DateiSchreiben(
+        pfad, [&text](QIODevice *datei) { return datei->write(text) == text.size(); },
+        [&kopf](TSchreibschritt schritt, const QString &) {
+            if (schritt == TSchreibschritt::Anlegen)
+                return kopf + QStringLiteral("Dort lässt sich keine Datei anlegen");
+            return kopf + QStringLiteral("Beim Schreiben ging etwas schief, vielleicht ist der "
+                                         "Datenträger voll. Eine schon vorhandene Datei bleibt, "
+                                         "wie sie war");
+        });
     Lektion().DateiNennen(pfad);
 }

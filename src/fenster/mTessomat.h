@@ -46,7 +46,8 @@ public:
     std::unique_ptr<TTextfeld> EdX1Versteckt = std::make_unique<TTextfeld>();
     std::unique_ptr<TTextfeld> EdY1Versteckt = std::make_unique<TTextfeld>();
     std::unique_ptr<TTextfeld> EdZ1Versteckt = std::make_unique<TTextfeld>();
-    // One-shot: commits the handed-over point once the dialog has closed.
+    // A repeating timer that its handler stops on the first tick, which
+    // commits the handed-over point once the dialog has closed.
     QTimer *Timer1 = nullptr;
 
     // Grid, axes and ticks of the empty coordinate system onto the picture;

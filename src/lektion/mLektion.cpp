@@ -102,6 +102,11 @@ void TLektion::AuswahlTexteVergessen()
     auswahl2.clear();
 }
 
+bool KoordinateErlaubt(const QString &text)
+{
+    return StrToInt(text) <= MaxKoordinate;
+}
+
 bool TLektion::Erlaubt(const TSchritt &s) const
 {
     auto punkt = [this](int nr) { return nr >= 1 && nr <= Anzahl(); };
@@ -111,7 +116,7 @@ bool TLektion::Erlaubt(const TSchritt &s) const
             return false;
         for (const QString &text : {s.X, s.Y, s.Z}) {
             try {
-                if (StrToInt(text) > MaxKoordinate)
+                if (!KoordinateErlaubt(text))
                     return false;
             } catch (const EConvertError &) {
                 return false;

@@ -5,15 +5,8 @@
 #include <QStringDecoder>
 
 #include <optional>
-#include <variant>
 
 namespace {
-
-// A refused line, carried up to the reader.
-struct TAbbruch
-{
-    QString Text;
-};
 
 // A piece of a line quoted in a message: short, and free of control characters.
 QString zitat(QString text)
@@ -29,24 +22,26 @@ QString zitat(QString text)
 
 void pruefeKoordinate(const QString &text)
 {
-    std::int32_t wert = 0;
+    bool erlaubt = false;
     try {
-        wert = StrToInt(text);
+        erlaubt = KoordinateErlaubt(text);
     } catch (const EConvertError &) {
-        throw TAbbruch{QStringLiteral("%1 ist kein gültiger Integerwert").arg(zitat(text))};
+        throw EDateifehler(QStringLiteral("%1 ist kein gültiger Integerwert").arg(zitat(text)));
     }
-    if (wert > MaxKoordinate)
-        throw TAbbruch{QStringLiteral("%1 ist größer als %2").arg(zitat(text)).arg(MaxKoordinate)};
+    if (!erlaubt)
+        throw EDateifehler(
+            QStringLiteral("%1 ist größer als %2").arg(zitat(text)).arg(MaxKoordinate));
 }
 
 TSchritt punkt(const QString &rest, const TLektion &z)
 {
     if (!z.NeuerPunktMoeglich())
-        throw TAbbruch{QStringLiteral("Kein weiterer Punkt möglich: %1 Punkte stehen schon")
-                           .arg(MaxPunkte)};
+        throw EDateifehler(QStringLiteral("Kein weiterer Punkt möglich: %1 Punkte stehen schon")
+                               .arg(MaxPunkte));
     const QStringList texte = rest.split(u'|');
     if (texte.size() != 3)
-        throw TAbbruch{QStringLiteral("Ein Punkt braucht drei Koordinaten, durch „|“ getrennt")};
+        throw EDateifehler(
+            QStringLiteral("Ein Punkt braucht drei Koordinaten, durch „|“ getrennt"));
     for (const QString &text : texte)
         pruefeKoordinate(text);
     return PunktSchritt(texte[0], texte[1], texte[2]);
@@ -58,28 +53,28 @@ int punktnummer(const QString &text, const TLektion &z)
     for (QChar c : text)
         alleZiffern = alleZiffern && c >= u'0' && c <= u'9';
     if (!alleZiffern)
-        throw TAbbruch{QStringLiteral("%1 ist keine Punktnummer").arg(zitat(text))};
+        throw EDateifehler(QStringLiteral("%1 ist keine Punktnummer").arg(zitat(text)));
     const int nr = text.toInt();
     if (nr < 1 || nr > z.Anzahl())
-        throw TAbbruch{QStringLiteral("Einen Punkt %1 gibt es nicht: aufgelistet sind %2")
-                           .arg(nr)
-                           .arg(z.Anzahl() == 1 ? QStringLiteral("1 Punkt")
-                                              : QStringLiteral("%1 Punkte").arg(z.Anzahl()))};
+        throw EDateifehler(QStringLiteral("Einen Punkt %1 gibt es nicht: aufgelistet sind %2")
+                               .arg(nr)
+                               .arg(z.Anzahl() == 1 ? QStringLiteral("1 Punkt")
+                                                  : QStringLiteral("%1 Punkte").arg(z.Anzahl())));
     return nr;
 }
 
 TSchritt paar(TSchritt::TArt art, const QString &befehl, const QString &rest, const TLektion &z)
 {
     if (!z.VektorenMoeglich())
-        throw TAbbruch{QStringLiteral("„%1“ ist hier nicht möglich: Vektoren und Linien gibt es "
-                                      "erst, wenn mindestens 2 Punkte eingegeben und seit dem "
-                                      "letzten neuen Punkt gezeichnet sind")
-                           .arg(befehl)};
+        throw EDateifehler(QStringLiteral("„%1“ ist hier nicht möglich: Vektoren und Linien gibt "
+                                          "es erst, wenn mindestens 2 Punkte eingegeben und seit "
+                                          "dem letzten neuen Punkt gezeichnet sind")
+                               .arg(befehl));
     const QStringList nummern = rest.split(u' ');
     if (nummern.size() != 2)
-        throw TAbbruch{QStringLiteral("„%1“ braucht zwei Punktnummern, durch ein Leerzeichen "
-                                      "getrennt")
-                           .arg(befehl)};
+        throw EDateifehler(QStringLiteral("„%1“ braucht zwei Punktnummern, durch ein Leerzeichen "
+                                          "getrennt")
+                               .arg(befehl));
     const int von = punktnummer(nummern[0], z);
     return PaarSchritt(art, von, punktnummer(nummern[1], z));
 }
@@ -94,8 +89,8 @@ TSchritt schritt(const QString &zeile, const TLektion &z)
     };
     if (zeile == QLatin1String("Punkte zeichnen")) {
         if (!z.PunkteZeichnenMoeglich())
-            throw TAbbruch{QStringLiteral("„Punkte zeichnen“ ist hier nicht möglich: seit dem "
-                                          "letzten Zeichnen kam kein Punkt hinzu")};
+            throw EDateifehler(QStringLiteral("„Punkte zeichnen“ ist hier nicht möglich: seit "
+                                              "dem letzten Zeichnen kam kein Punkt hinzu"));
         return ZeichnenSchritt();
     }
     if (const auto rest = nach(QLatin1String("Punkt")))
@@ -106,7 +101,7 @@ TSchritt schritt(const QString &zeile, const TLektion &z)
         return paar(TSchritt::Linie, QStringLiteral("Linie"), *rest, z);
     if (const auto rest = nach(QLatin1String("Pfeil")))
         return paar(TSchritt::Pfeil, QStringLiteral("Pfeil"), *rest, z);
-    throw TAbbruch{QStringLiteral("Unbekannter Befehl %1").arg(zitat(zeile.section(u' ', 0, 0)))};
+    throw EDateifehler(QStringLiteral("Unbekannter Befehl %1").arg(zitat(zeile.section(u' ', 0, 0))));
 }
 
 bool nichtssagend(const QString &zeile)
@@ -114,17 +109,12 @@ bool nichtssagend(const QString &zeile)
     return zeile.trimmed().isEmpty() || zeile.startsWith(u'#');
 }
 
-// Why a text is no lesson: the line and what is wrong there.
-struct TLesefehler
-{
-    int Zeile = 0;
-    QString Text;
-};
+} // namespace
 
-std::variant<TStunde, TLesefehler> lesen(const QByteArray &bytes)
+TStunde StundeLesen(const QByteArray &bytes)
 {
     if (bytes.size() > MaxStundenGroesse)
-        return TLesefehler{0, QStringLiteral("Die Datei ist größer als 1 MiB")};
+        throw EDateifehler(QStringLiteral("Die Datei ist größer als 1 MiB"), 0);
     QByteArrayView rest(bytes);
     // Editors on Windows begin UTF-8 with a byte-order mark.
     if (rest.startsWith("\xEF\xBB\xBF"))
@@ -148,12 +138,12 @@ std::variant<TStunde, TLesefehler> lesen(const QByteArray &bytes)
                                                      | QStringDecoder::Flag::ConvertInitialBom);
         const QString zeile = utf8.decode(roh);
         if (utf8.hasError())
-            return TLesefehler{nr, QStringLiteral("Die Zeile ist kein UTF-8-Text")};
+            throw EDateifehler(QStringLiteral("Die Zeile ist kein UTF-8-Text"), nr);
         if (nr == 1) {
             if (zeile != QLatin1String(StundenKopf))
-                return TLesefehler{nr, QStringLiteral("Eine Tessomat-Stunde beginnt mit der "
-                                                      "Zeile „%1“")
-                                           .arg(QLatin1String(StundenKopf))};
+                throw EDateifehler(QStringLiteral("Eine Tessomat-Stunde beginnt mit der Zeile „%1“")
+                                       .arg(QLatin1String(StundenKopf)),
+                                   nr);
             continue;
         }
         if (nichtssagend(zeile))
@@ -161,28 +151,21 @@ std::variant<TStunde, TLesefehler> lesen(const QByteArray &bytes)
         try {
             stunde << schritt(zeile, zustand);
             zustand.Ausfuehren(stunde.constLast());
-        } catch (const TAbbruch &abbruch) {
-            return TLesefehler{nr, abbruch.Text};
+        } catch (const EDateifehler &abbruch) {
+            // The step says what is wrong; the line is known here.
+            throw EDateifehler(abbruch.Text(), nr);
         }
     }
     if (nr == 0)
-        return TLesefehler{1, QStringLiteral("Die Datei ist leer")};
+        throw EDateifehler(QStringLiteral("Die Datei ist leer"), 1);
     return stunde;
 }
 
-} // namespace
-
-TStunde StundeLesen(const QByteArray &bytes)
-{
-    auto gelesen = lesen(bytes);
-    if (const auto *fehler = std::get_if<TLesefehler>(&gelesen))
-        throw EDateifehler(fehler->Text, fehler->Zeile);
-    return std::get<TStunde>(std::move(gelesen));
-}
-
-QByteArray StundeSchreiben(const TStunde &stunde)
+QByteArray StundeSchreiben(const TStunde &stunde, const QString &bemerkung)
 {
     QString text = QLatin1String(StundenKopf) + u'\n';
+    if (!bemerkung.isEmpty())
+        text += QStringLiteral("# %1\n").arg(bemerkung);
     for (const TSchritt &s : stunde) {
         switch (s.Art) {
         case TSchritt::Punkt:

@@ -30,5 +30,6 @@ inline constexpr qint64 MaxStundenGroesse = 1 << 20;
 // line (0 for the text as a whole) and what is wrong there, in German.
 TStunde StundeLesen(const QByteArray &bytes);
 
-// The text that StundeLesen reads back as the same steps.
-QByteArray StundeSchreiben(const TStunde &stunde);
+// The text that StundeLesen reads back as the same steps; a `bemerkung`
+// stands below the first line as a comment line.
+QByteArray StundeSchreiben(const TStunde &stunde, const QString &bemerkung = QString());

@@ -18,10 +18,13 @@ private:
     QString message;
 };
 
-// A file that cannot be read or written, a text that is no lesson, a
-// printer that cannot be used: the one way such a failure is reported. Its
-// message is the German text the user sees; Zeile is the refused line of a
-// text (1 for the first), 0 where the whole file is meant.
+// Everything that fails for a reason outside the program: a file that cannot
+// be read or written, a text that is no lesson, a printer or the braille
+// library that cannot be used, settings that cannot be kept, a command line
+// that asks for what cannot be. The one way such a failure is reported, named
+// after the file that is nearly always what failed. Its message is the German
+// text the user sees; Zeile is the refused line of a text (1 for the first),
+// 0 where the whole file is meant.
 class EDateifehler : public std::runtime_error
 {
 public:

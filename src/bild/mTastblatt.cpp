@@ -1,0 +1,470 @@
+#include "mTastblatt.h"
+
+#include "mBildausgabe.h"
+#include "platform/sysutils.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+QRectF TTastblattBlock::Rahmen() const
+{
+    QRectF r = Druck;
+    for (const TTastbildSchrift &z : Zeilen)
+        r = r.united(z.Rahmen());
+    return r;
+}
+
+namespace {
+
+constexpr double kRand = TastRand;
+constexpr double kSpalte = TastblattBreite - 2 * kRand;
+constexpr double kZellHoehe = 2 * BraillePunktAbstand + BraillePunktDurchmesser;
+// Between the pieces of an exercise, a little more than the distance every
+// element keeps, so that a finger feels where one text ends.
+constexpr double kLuecke = TastAbstand + 2.0;
+// The foot: "Seite N von M" in braille, its ink line under it.
+constexpr double kFussOben = TastblattHoehe - kRand - TastblattDruckHoehe - TastAbstand - kZellHoehe;
+constexpr double kUnten = kFussOben - kLuecke;
+
+// As many cells as the column holds.
+constexpr size_t kZellen =
+    static_cast<size_t>((kSpalte + BrailleZellAbstand - BraillePunktAbstand - BraillePunktDurchmesser) / BrailleZellAbstand);
+
+// ---- Pieces ------------------------------------------------------------------------
+
+// A text, a drawing or blank lines, laid out from the top of the room it is given.
+struct TStueck {
+    enum TArt { Text, Zeichnung, Leerzeilen };
+    TArt Art = Text;
+    QString Inhalt;
+    std::vector<std::vector<TBraillezelle>> Zeilen;
+    const TAufgabe *Aufgabe = nullptr;
+    bool Punkte = false; // the drawing shows the points
+    int Leer = 0;
+    double Hoehe = 0;
+};
+
+TStueck textStueck(const QString &inhalt)
+{
+    TStueck s;
+    s.Inhalt = inhalt;
+    s.Zeilen = BrailleUmbrechen(Brailleschrift(inhalt), kZellen);
+    s.Hoehe = static_cast<double>(s.Zeilen.size() - 1) * BrailleZeilenAbstand + kZellHoehe + TastAbstand
+              + TastblattDruckHoehe;
+    return s;
+}
+
+TStueck leerzeilen(int n)
+{
+    TStueck s;
+    s.Art = TStueck::Leerzeilen;
+    s.Leer = n;
+    s.Hoehe = n * BrailleZeilenAbstand - (BrailleZeilenAbstand - kZellHoehe);
+    return s;
+}
+
+// Where a point of the worksheet lies, relative to the drawing's origin: the
+// worksheet's own oblique projection, at 10 mm a unit.
+QPointF ort(double x, double y, double z)
+{
+    return QPointF(TastblattMassstab * (y - x / 2), -TastblattMassstab * (z - x / 2));
+}
+
+QPointF ort(const TBlattPunkt &p)
+{
+    return ort(p.X, p.Y, p.Z);
+}
+
+// Each axis from one unit below the points (and the origin) to one unit
+// above, as on the printed sheet.
+struct TAchsen {
+    std::array<int, 3> Min{-1, -1, -1}, Max{1, 1, 1};
+};
+
+TAchsen achsen(const TAufgabe &a)
+{
+    TAchsen ax;
+    for (const TBlattPunkt &p : a.Punkte) {
+        const std::array<int, 3> k = {p.X, p.Y, p.Z};
+        for (size_t i = 0; i < 3; ++i) {
+            ax.Min[i] = std::min(ax.Min[i], k[i] - 1);
+            ax.Max[i] = std::max(ax.Max[i], k[i] + 1);
+        }
+    }
+    return ax;
+}
+
+QPointF achsenpunkt(size_t achse, double t)
+{
+    return achse == 0 ? ort(t, 0, 0) : achse == 1 ? ort(0, t, 0) : ort(0, 0, t);
+}
+
+// The drawing's room relative to its origin: the axes and the points, and
+// around them room for the labels.
+QRectF umfang(const TAufgabe &a)
+{
+    const TAchsen ax = achsen(a);
+    double links = 0, oben = 0, rechts = 0, unten = 0;
+    auto dazu = [&](QPointF p) {
+        links = std::min(links, p.x());
+        rechts = std::max(rechts, p.x());
+        oben = std::min(oben, p.y());
+        unten = std::max(unten, p.y());
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        dazu(achsenpunkt(i, ax.Min[i]));
+        dazu(achsenpunkt(i, ax.Max[i]));
+    }
+    for (const TBlattPunkt &p : a.Punkte)
+        dazu(ort(p));
+    return QRectF(QPointF(links, oben), QPointF(rechts, unten))
+        .adjusted(-TastPolster, -TastPolster, TastPolster, TastPolster);
+}
+
+TStueck zeichnungStueck(const TAufgabe &a, bool punkte)
+{
+    TStueck s;
+    s.Art = TStueck::Zeichnung;
+    s.Aufgabe = &a;
+    s.Punkte = punkte;
+    s.Hoehe = umfang(a).height();
+    return s;
+}
+
+// ---- The drawing -------------------------------------------------------------------
+
+// Thick axes with a tick every unit, a longer one every fifth, and no tick
+// at an end, so that the end is felt as one.
+void achsenZeichnen(TTastbildSeite &seite, const TAchsen &ax, QPointF ursprung)
+{
+    for (size_t i = 0; i < 3; ++i) {
+        const QPointF anfang = ursprung + achsenpunkt(i, ax.Min[i]);
+        const QPointF ende = ursprung + achsenpunkt(i, ax.Max[i]);
+        seite.Striche.push_back({QLineF(anfang, ende), TastAchsenBreite, false});
+        const QPointF richtung = (ende - anfang) / QLineF(anfang, ende).length();
+        const QPointF quer(-richtung.y(), richtung.x());
+        for (int t = ax.Min[i] + 1; t < ax.Max[i]; ++t) {
+            if (t == 0)
+                continue;
+            const QPointF mitte = ursprung + achsenpunkt(i, t);
+            const double halb = t % 5 == 0 ? 4.0 : 2.0;
+            seite.Striche.push_back({QLineF(mitte - halb * quer, mitte + halb * quer), TastStrichBreite, false});
+        }
+    }
+}
+
+// Along x, then parallel to y, then parallel to z: the way that tells a
+// point's coordinates in this projection.
+void wegZeichnen(TTastbildSeite &seite, const TBlattPunkt &p, QPointF ursprung)
+{
+    const std::array<QPointF, 4> ecken = {ort(0, 0, 0), ort(p.X, 0, 0), ort(p.X, p.Y, 0), ort(p)};
+    for (size_t i = 0; i + 1 < ecken.size(); ++i)
+        if (ecken[i] != ecken[i + 1])
+            seite.Striche.push_back({QLineF(ursprung + ecken[i], ursprung + ecken[i + 1]), TastStrichBreite, true});
+}
+
+double punktDurchmesser(const std::vector<TBlattPunkt> &punkte)
+{
+    double naechste = std::numeric_limits<double>::max();
+    for (size_t i = 0; i < punkte.size(); ++i)
+        for (size_t j = i + 1; j < punkte.size(); ++j)
+            naechste = std::min(naechste, QLineF(ort(punkte[i]), ort(punkte[j])).length());
+    return std::clamp(naechste - TastAbstand, TastblattKleinsterPunkt, TastblattPunkt);
+}
+
+void zeichnen(TTastblattSeite &seite, const TAufgabe &a, bool punkte, double oben)
+{
+    const QRectF r = umfang(a);
+    const QPointF ursprung(kRand + (kSpalte - r.width()) / 2 - r.left(), oben - r.top());
+    seite.Zeichenflaeche = r.translated(ursprung);
+    TTastbildSeite &z = seite.Zeichnung;
+    const TAchsen ax = achsen(a);
+    achsenZeichnen(z, ax, ursprung);
+    if (punkte) {
+        z.PunktDurchmesser = punktDurchmesser(a.Punkte);
+        for (const TBlattPunkt &p : a.Punkte)
+            wegZeichnen(z, p, ursprung);
+        for (const TBlattPunkt &p : a.Punkte)
+            z.Punkte.push_back(ursprung + ort(p));
+    }
+    const std::array<const char *, 3> namen = {"x", "y", "z"};
+    const std::array<int, 3> richtung = {5, 0, 2}; // below left, right, above
+    for (size_t i = 0; i < 3; ++i)
+        z.Marken.push_back(TastMarkeSetzen(z, seite.Zeichenflaeche, Brailleschrift(QLatin1String(namen[i])),
+                                           ursprung + achsenpunkt(i, ax.Max[i]), TastAchsenBreite / 2,
+                                           richtung[i]));
+    if (!punkte)
+        return;
+    for (const TBlattPunkt &p : a.Punkte)
+        z.Marken.push_back(TastMarkeSetzen(z, seite.Zeichenflaeche, Brailleschrift(QString(p.Name)), ursprung + ort(p),
+                                           z.PunktDurchmesser / 2, 1));
+}
+
+// ---- The exercises and their solutions -----------------------------------------------
+
+// Shortened for reading by touch; the meaning is the printed sheet's.
+QString anleitung(TAufgabenart art)
+{
+    switch (art) {
+    case TAufgabenart::Einzeichnen:
+        return QStringLiteral("Stecke die Punkte mit Nadeln oder Klebepunkten ins Koordinatensystem.");
+    case TAufgabenart::Ablesen:
+        return QStringLiteral("Lies die Koordinaten der Punkte ab. Gestrichelt ist der Weg vom Ursprung: "
+                              "entlang x, dann parallel zu y, dann zu z.");
+    case TAufgabenart::Vektoren:
+        break;
+    }
+    return QStringLiteral("Berechne die Vektoren zwischen den Punkten. Im Koordinatensystem kannst du "
+                          "sie stecken.");
+}
+
+QString zahl(int wert)
+{
+    // The minus sign of print, as the printed sheet writes it.
+    return wert < 0 ? QStringLiteral("\u2212%1").arg(-wert) : QString::number(wert);
+}
+
+QString vektorText(const TAufgabe &a, const std::pair<int, int> &paar, bool loesung)
+{
+    const TBlattPunkt &von = a.Punkte[static_cast<size_t>(paar.first)];
+    const TBlattPunkt &nach = a.Punkte[static_cast<size_t>(paar.second)];
+    const QString name = QStringLiteral("Vektor %1%2 = ").arg(von.Name).arg(nach.Name);
+    if (!loesung)
+        return name + QStringLiteral("(  |  |  )");
+    return name + QStringLiteral("(%1|%2|%3)").arg(zahl(nach.X - von.X), zahl(nach.Y - von.Y), zahl(nach.Z - von.Z));
+}
+
+std::vector<TStueck> aufgabe(const TAufgabe &a, int nummer)
+{
+    std::vector<TStueck> s;
+    s.push_back(textStueck(QStringLiteral("Aufgabe %1: %2").arg(nummer).arg(AufgabenTitel(a.Art))));
+    s.push_back(textStueck(anleitung(a.Art)));
+    if (a.Art != TAufgabenart::Ablesen)
+        for (const TBlattPunkt &p : a.Punkte)
+            s.push_back(textStueck(BlattPunktText(p)));
+    s.push_back(zeichnungStueck(a, a.Art == TAufgabenart::Ablesen));
+    // Each answer's pattern, and a blank line under it for the braille writer.
+    if (a.Art == TAufgabenart::Ablesen)
+        for (const TBlattPunkt &p : a.Punkte) {
+            s.push_back(textStueck(QStringLiteral("%1(  |  |  )").arg(p.Name)));
+            s.push_back(leerzeilen(1));
+        }
+    for (const auto &paar : a.Vektoren) {
+        s.push_back(textStueck(vektorText(a, paar, false)));
+        s.push_back(leerzeilen(1));
+    }
+    return s;
+}
+
+std::vector<TStueck> loesung(const TAufgabe &a, int nummer)
+{
+    std::vector<TStueck> s;
+    s.push_back(textStueck(QStringLiteral("Aufgabe %1: %2").arg(nummer).arg(AufgabenTitel(a.Art))));
+    // Where the pins belong can only be shown.
+    if (a.Art == TAufgabenart::Einzeichnen)
+        s.push_back(zeichnungStueck(a, true));
+    if (a.Art == TAufgabenart::Vektoren)
+        for (const auto &paar : a.Vektoren)
+            s.push_back(textStueck(vektorText(a, paar, true)));
+    else
+        for (const TBlattPunkt &p : a.Punkte)
+            s.push_back(textStueck(BlattPunktText(p)));
+    return s;
+}
+
+// ---- Setting the pieces onto pages -----------------------------------------------------
+
+void textSetzen(TTastblattSeite &seite, const TStueck &s, double oben)
+{
+    TTastblattBlock b;
+    b.Text = s.Inhalt;
+    const double r = BraillePunktDurchmesser / 2;
+    for (size_t i = 0; i < s.Zeilen.size(); ++i) {
+        TTastbildSchrift z;
+        z.Zellen = s.Zeilen[i];
+        z.Ort = QPointF(kRand + r, oben + r + static_cast<double>(i) * BrailleZeilenAbstand);
+        b.Zeilen.push_back(std::move(z));
+    }
+    b.Druck = QRectF(kRand, b.Zeilen.back().Rahmen().bottom() + TastAbstand, kSpalte, TastblattDruckHoehe);
+    seite.Bloecke.push_back(std::move(b));
+}
+
+class TSatz
+{
+public:
+    TTastblattPlan plan;
+
+    void neueSeite()
+    {
+        plan.Seiten.emplace_back();
+        y = kRand;
+    }
+
+    // An exercise goes whole onto a page with room for it and no other
+    // drawing; only one that no page holds is split, between its pieces, and
+    // the page it goes on to begins with `fortsetzung`, for the finger that
+    // starts reading there.
+    void setzen(const std::vector<TStueck> &stuecke, const QString &fortsetzung = {})
+    {
+        double hoehe = -kLuecke;
+        bool zeichnung = false;
+        for (const TStueck &s : stuecke) {
+            hoehe += s.Hoehe + kLuecke;
+            zeichnung = zeichnung || s.Art == TStueck::Zeichnung;
+        }
+        if (!leer() && (y + hoehe > kUnten || (zeichnung && hatZeichnung())))
+            neueSeite();
+        for (const TStueck &s : stuecke) {
+            if (!leer() && (y + s.Hoehe > kUnten || (s.Art == TStueck::Zeichnung && hatZeichnung()))) {
+                neueSeite();
+                if (!fortsetzung.isEmpty())
+                    stueckSetzen(textStueck(fortsetzung));
+            }
+            stueckSetzen(s);
+        }
+    }
+
+private:
+    void stueckSetzen(const TStueck &s)
+    {
+        TTastblattSeite &seite = plan.Seiten.back();
+        if (s.Art == TStueck::Text)
+            textSetzen(seite, s, y);
+        else if (s.Art == TStueck::Zeichnung)
+            zeichnen(seite, *s.Aufgabe, s.Punkte, y);
+        else
+            for (int i = 0; i < s.Leer; ++i)
+                seite.Schreibzeilen.emplace_back(kRand, y + i * BrailleZeilenAbstand, kSpalte, kZellHoehe);
+        y += s.Hoehe + kLuecke;
+    }
+
+    double y = kRand;
+    bool leer() const { return y <= kRand; }
+    bool hatZeichnung() const { return !plan.Seiten.back().Zeichenflaeche.isEmpty(); }
+};
+
+} // namespace
+
+TTastblattPlan TastblattPlanen(const TArbeitsblatt &blatt)
+{
+    TSatz satz;
+    satz.neueSeite();
+    satz.setzen({textStueck(QStringLiteral("Arbeitsblatt: Punkte und Vektoren im Raum")),
+                 textStueck(QStringLiteral("Blatt Nr. %1").arg(blatt.Nummer)),
+                 textStueck(QStringLiteral("Maßstab: 1 Einheit = %1 mm, ein Strich je Einheit")
+                                .arg(TastblattMassstab))});
+    int nummer = 0;
+    for (const TAufgabe &a : blatt.Aufgaben) {
+        ++nummer;
+        satz.setzen(aufgabe(a, nummer), QStringLiteral("Aufgabe %1, Fortsetzung").arg(nummer));
+    }
+    if (blatt.Loesungen) {
+        satz.neueSeite();
+        satz.plan.Loesungsseite = static_cast<int>(satz.plan.Seiten.size()) - 1;
+        nummer = 0;
+        for (const TAufgabe &a : blatt.Aufgaben) {
+            std::vector<TStueck> stuecke = loesung(a, ++nummer);
+            // The heading stays with the first solution, never alone on its page.
+            if (nummer == 1)
+                stuecke.insert(stuecke.begin(), textStueck(QStringLiteral("Lösungen zu Blatt Nr. %1").arg(blatt.Nummer)));
+            satz.setzen(stuecke, QStringLiteral("Lösung zu Aufgabe %1, Fortsetzung").arg(nummer));
+        }
+    }
+    TTastblattPlan plan = std::move(satz.plan);
+    const size_t seiten = plan.Seiten.size();
+    for (size_t i = 0; i < seiten; ++i)
+        textSetzen(plan.Seiten[i], textStueck(QStringLiteral("Seite %1 von %2").arg(i + 1).arg(seiten)), kFussOben);
+    return plan;
+}
+
+// ---- Output ------------------------------------------------------------------------
+
+namespace {
+
+QFont druckSchrift()
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(TastDruckPunkte);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+void seiteMalen(QPainter &p, const TTastblattSeite &seite, double proMm)
+{
+    TastseiteMalen(p, seite.Zeichnung, proMm);
+    p.save();
+    p.scale(proMm, proMm);
+    // Braille as raised dots, not a font, so every printer gives the standard size.
+    p.setPen(QPen(Qt::black, BraillePunktDurchmesser, Qt::SolidLine, Qt::RoundCap));
+    std::vector<QPointF> punkte;
+    for (const TTastblattBlock &b : seite.Bloecke)
+        for (const TTastbildSchrift &z : b.Zeilen) {
+            const std::vector<QPointF> zeile = Braillepunkte(z.Zellen, z.Ort);
+            punkte.insert(punkte.end(), zeile.begin(), zeile.end());
+        }
+    p.drawPoints(punkte.data(), int(punkte.size()));
+    p.restore();
+
+    // Text at the device's own resolution, so that its size in points holds.
+    p.setPen(Qt::black);
+    p.setFont(druckSchrift());
+    const QFontMetricsF fm(p.font(), p.device());
+    for (const TTastblattBlock &b : seite.Bloecke)
+        p.drawText(QPointF(b.Druck.left() * proMm, b.Druck.top() * proMm + fm.ascent()), b.Text);
+}
+
+} // namespace
+
+void TastblattMalen(QPagedPaintDevice &seiten, const TTastblattPlan &plan)
+{
+    QPainter p;
+    if (!p.begin(&seiten))
+        throw EDateifehler(QStringLiteral("Das tastbare Arbeitsblatt lässt sich nicht ausgeben: das "
+                                          "Gerät nimmt keine Seiten an"));
+    TastblattMalen(p, seiten, plan);
+    p.end();
+}
+
+void TastblattMalen(QPainter &p, QPagedPaintDevice &seiten, const TTastblattPlan &plan)
+{
+    const int dpi = seiten.logicalDpiX();
+    const double proMm = dpi / 25.4;
+    // A printer's painter starts at the corner of what it can print, not of the paper.
+    const QPoint rand = seiten.pageLayout().paintRectPixels(dpi).topLeft();
+    for (size_t i = 0; i < plan.Seiten.size(); ++i) {
+        if (i > 0 && !seiten.newPage())
+            throw EDateifehler(QStringLiteral("Eine neue Seite lässt sich nicht beginnen"));
+        p.resetTransform();
+        p.translate(-rand);
+        seiteMalen(p, plan.Seiten[i], proMm);
+    }
+}
+
+void TastblattSpeichern(const TArbeitsblatt &blatt, const QString &pfad)
+{
+    const QString kopf = QStringLiteral("Das tastbare Arbeitsblatt lässt sich nicht als „%1“ speichern.\n")
+                             .arg(QDir::toNativeSeparators(pfad));
+    // Planned first: without braille nothing is written, not even an empty file.
+    const TTastblattPlan plan = TastblattPlanen(blatt);
+    AusgabeSpeichern(pfad, kopf, [&](QIODevice *datei) {
+        QPdfWriter pdf(datei);
+        // Fine enough that the braille dots keep their standard size.
+        pdf.setResolution(1200);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                      QPageLayout::Millimeter));
+        pdf.setTitle(QStringLiteral("Tastbares Arbeitsblatt Nr. %1").arg(blatt.Nummer));
+        pdf.setCreator(QStringLiteral("Tessomat"));
+        TastblattMalen(pdf, plan);
+        return true;
+    });
+}

@@ -1,0 +1,94 @@
+// Writing a file wholly or not at all, with QtCore only.
+
+#include "platform/dateischreiben.h"
+#include "platform/sysutils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QIODevice>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestDateiSchreiben : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ganzOderGarNicht_data();
+    void ganzOderGarNicht();
+};
+
+namespace {
+
+enum class TVerlauf { Gelingt, MeldetFehler, WirftSelbst };
+
+QString meldung(TSchreibschritt schritt, const QString &grund)
+{
+    return (schritt == TSchreibschritt::Anlegen ? QStringLiteral("anlegen: ")
+                                                : QStringLiteral("schreiben: "))
+           + grund;
+}
+
+} // namespace
+
+void TestDateiSchreiben::ganzOderGarNicht_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("verlauf");
+    QTest::addColumn<QString>("fehler"); // how the message begins; empty for none
+    QTest::addColumn<QByteArray>("danach");
+
+    QTest::newRow("written") << "alt.txt" << int(TVerlauf::Gelingt) << QString() << QByteArray("neu");
+    QTest::newRow("writer fails: the old file stays")
+        << "alt.txt" << int(TVerlauf::MeldetFehler) << "schreiben: " << QByteArray("alt");
+    QTest::newRow("writer raises: the old file stays")
+        << "alt.txt" << int(TVerlauf::WirftSelbst) << "eigener Fehler" << QByteArray("alt");
+    QTest::newRow("no such folder") << "fehlt/neu.txt" << int(TVerlauf::Gelingt) << "anlegen: "
+                                    << QByteArray();
+}
+
+void TestDateiSchreiben::ganzOderGarNicht()
+{
+    QFETCH(QString, name);
+    QFETCH(int, verlauf);
+    QFETCH(QString, fehler);
+    QFETCH(QByteArray, danach);
+
+    QTemporaryDir ordner;
+    QFile alt(ordner.filePath(QStringLiteral("alt.txt")));
+    QVERIFY(alt.open(QIODevice::WriteOnly) && alt.write("alt") == 3);
+    alt.close();
+
+    const QString pfad = ordner.filePath(name);
+    QString gemeldet;
+    try {
+        DateiSchreiben(
+            pfad,
+            [verlauf](QIODevice *datei) {
+                // Half the content is written before anything fails.
+                datei->write("ne");
+                if (verlauf == int(TVerlauf::WirftSelbst))
+                    throw EDateifehler(QStringLiteral("eigener Fehler"));
+                return verlauf == int(TVerlauf::Gelingt) && datei->write("u") == 1;
+            },
+            meldung);
+    } catch (const EDateifehler &e) {
+        gemeldet = e.Text();
+    }
+    QVERIFY2(fehler.isEmpty() ? gemeldet.isEmpty() : gemeldet.startsWith(fehler),
+             qPrintable(gemeldet));
+
+    QFile gelesen(pfad);
+    if (danach.isNull()) {
+        QVERIFY(!gelesen.exists());
+    } else {
+        QVERIFY(gelesen.open(QIODevice::ReadOnly));
+        QCOMPARE(gelesen.readAll(), danach);
+    }
+    // No half-written file of its own is left beside it.
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("alt.txt")});
+}
+
+QTEST_GUILESS_MAIN(TestDateiSchreiben)
+#include "tst_dateischreiben.moc"

@@ -1,0 +1,600 @@
+// The worksheet for fingers: the same points as the printed sheet, braille
+// read back from the rendered dots as liblouis writes it, the 3 mm every
+// element keeps, the drawing at 10 mm a unit in black and white, the
+// solutions, the pages, a refused target, and the dialog's choice.
+
+#include "mArbeitsblatt.h"
+#include "mArbeitsblattDialog.h"
+#include "mTastblatt.h"
+#include "modal.h"
+#include "platform/application.h"
+#include "platform/sysutils.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
+
+Q_DECLARE_METATYPE(TArbeitsblattOptionen)
+
+namespace {
+
+TArbeitsblattOptionen optionen(const QString &arten, int anzahl, int bereich, std::uint32_t nummer)
+{
+    TArbeitsblattOptionen o;
+    o.Einzeichnen = arten.contains(u'e');
+    o.Ablesen = arten.contains(u'a');
+    o.Vektoren = arten.contains(u'v');
+    o.Anzahl = anzahl;
+    o.Bereich = bereich;
+    o.Nummer = nummer;
+    return o;
+}
+
+QString programm(const QString &name, const QStringList &argumente, const QByteArray &eingabe = {})
+{
+    QProcess p;
+    p.start(name, argumente);
+    if (!p.waitForStarted())
+        return {};
+    p.write(eingabe);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pdfText(const QString &pdf, int seite = 0)
+{
+    QStringList a;
+    if (seite > 0)
+        a << QStringLiteral("-f") << QString::number(seite) << QStringLiteral("-l") << QString::number(seite);
+    return programm(QStringLiteral("pdftotext"), a << pdf << QStringLiteral("-"));
+}
+
+// A page as pdftoppm renders it, ten pixels a millimetre: without smoothing,
+// or smoothed, where a stroke's edge falls half-way through a pixel.
+QImage gerendert(const QString &pdf, int seite, bool geglaettet = false)
+{
+    const QString stamm = pdf + QStringLiteral(".seite%1%2").arg(seite).arg(geglaettet ? "g" : "");
+    QStringList a = {QStringLiteral("-r"), QStringLiteral("254")};
+    if (!geglaettet)
+        a << QStringLiteral("-aa") << QStringLiteral("no") << QStringLiteral("-aaVector") << QStringLiteral("no");
+    programm(QStringLiteral("pdftoppm"),
+             a << QStringLiteral("-f") << QString::number(seite) << QStringLiteral("-l") << QString::number(seite)
+               << QStringLiteral("-singlefile") << QStringLiteral("-png") << pdf << stamm);
+    return QImage(stamm + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// liblouis's own translator, one line of text to one line of Unicode braille.
+QStringList louis(const QStringList &texte)
+{
+    const QString aus = programm(QStringLiteral("lou_translate"),
+                                 {QStringLiteral("--forward"), QStringLiteral("unicode.dis,") + QLatin1String(BrailleTabelle)},
+                                 texte.join(u'\n').toUtf8() + '\n');
+    QStringList zeilen = aus.split(u'\n');
+    while (!zeilen.isEmpty() && zeilen.last().isEmpty())
+        zeilen.removeLast();
+    for (QString &z : zeilen)
+        while (z.endsWith(QChar(0x2800)))
+            z.chop(1);
+    return zeilen;
+}
+
+// The cells of a braille line as the rendered page raises them: a dot is a
+// black centre where the cell's dot would be.
+QString abgetastet(const QImage &bild, const TTastbildSchrift &zeile)
+{
+    QString text;
+    for (size_t i = 0; i < zeile.Zellen.size(); ++i) {
+        int zelle = 0;
+        for (int d = 0; d < 6; ++d) {
+            const QPointF m = zeile.Ort + QPointF(static_cast<double>(i) * BrailleZellAbstand + (d / 3) * BraillePunktAbstand,
+                                                  (d % 3) * BraillePunktAbstand);
+            if (bild.pixel(qFloor(m.x() * 10), qFloor(m.y() * 10)) == qRgb(0, 0, 0))
+                zelle |= 1 << d;
+        }
+        text += QChar(0x2800 + zelle);
+    }
+    return text;
+}
+
+// Lines read one after the other as one text: a run-over line's indent is
+// the blank between words.
+QString zusammen(const QStringList &zeilen)
+{
+    QString text;
+    for (QString z : zeilen) {
+        while (z.startsWith(QChar(0x2800)))
+            z.remove(0, 1);
+        if (!text.isEmpty())
+            text += QChar(0x2800);
+        text += z;
+    }
+    return text;
+}
+
+double abstand(const QRectF &a, const QRectF &b)
+{
+    const double dx = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
+    const double dy = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
+    return std::hypot(dx, dy);
+}
+
+double abstand(QPointF p, const QLineF &s)
+{
+    const QPointF d = s.p2() - s.p1();
+    const double ll = QPointF::dotProduct(d, d);
+    const double t = ll > 0 ? std::clamp(QPointF::dotProduct(p - s.p1(), d) / ll, 0.0, 1.0) : 0;
+    const QPointF q = s.p1() + t * d;
+    return std::hypot(p.x() - q.x(), p.y() - q.y());
+}
+
+double abstand(const QLineF &s, const QRectF &r)
+{
+    if (r.contains(s.p1()) || r.contains(s.p2()))
+        return 0;
+    const QPointF e[4] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+    double best = std::numeric_limits<double>::max();
+    for (int i = 0; i < 4; ++i) {
+        const QLineF kante(e[i], e[(i + 1) % 4]);
+        if (s.intersects(kante, nullptr) == QLineF::BoundedIntersection)
+            return 0;
+        best = std::min({best, abstand(e[i], s), abstand(s.p1(), QLineF(kante)), abstand(s.p2(), QLineF(kante))});
+    }
+    return best;
+}
+
+using TPunktliste = std::set<std::tuple<QChar, int, int, int>>;
+
+// Every point written as "A(1|−2|3)" in a text.
+TPunktliste punkteIn(const QString &text)
+{
+    static const QRegularExpression punkt(QStringLiteral("([A-Z])\\(([−-]?\\d+)\\|([−-]?\\d+)\\|([−-]?\\d+)\\)"));
+    auto zahl = [](QString t) { return t.replace(QChar(0x2212), u'-').toInt(); };
+    TPunktliste liste;
+    for (auto it = punkt.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        liste.insert({m.captured(1).at(0), zahl(m.captured(2)), zahl(m.captured(3)), zahl(m.captured(4))});
+    }
+    return liste;
+}
+
+QStringList texte(const TTastblattSeite &seite)
+{
+    QStringList t;
+    for (const TTastblattBlock &b : seite.Bloecke)
+        t << b.Text;
+    return t;
+}
+
+} // namespace
+
+class TestTastblatt : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void gleichePunkteWieGedruckt_data();
+    void gleichePunkteWieGedruckt();
+    void brailleWieLiblouis();
+    void dreiMillimeter_data();
+    void dreiMillimeter();
+    void zeichnungInWahrerGroesse();
+    void seitenUndLoesungen_data();
+    void seitenUndLoesungen();
+    void unschreibbaresZiel();
+    void vomPapierrandGemessen();
+    void dialogWaehltTastbar();
+    void dialogDrucktTastbar();
+
+private:
+    QTemporaryDir ordner;
+    QStringList fehler;
+};
+
+void TestTastblatt::initTestCase()
+{
+    Application::Initialize();
+    Application::setErrorDisplay([this](const QString &, const QString &text) { fehler << text; });
+}
+
+void TestTastblatt::gleichePunkteWieGedruckt_data()
+{
+    QTest::addColumn<TArbeitsblattOptionen>("o");
+    QTest::newRow("every kind x4, sheet 2026") << optionen(QStringLiteral("eav"), 4, 5, 2026);
+    QTest::newRow("reading x8 within 2") << optionen(QStringLiteral("a"), 8, 2, 31);
+    QTest::newRow("vectors x8 within 5") << optionen(QStringLiteral("v"), 8, 5, 999999);
+    QTest::newRow("placing and vectors x1") << optionen(QStringLiteral("ev"), 1, 1, 7);
+}
+
+// The points' letters and coordinates in the ink print equal the printed
+// sheet's, read from both PDFs.
+void TestTastblatt::gleichePunkteWieGedruckt()
+{
+    QFETCH(TArbeitsblattOptionen, o);
+    const TArbeitsblatt blatt = ArbeitsblattWaehlen(o);
+    const QString gedruckt = ordner.filePath(QStringLiteral("gedruckt-%1.pdf").arg(o.Nummer));
+    const QString tastbar = ordner.filePath(QStringLiteral("tastbar-%1.pdf").arg(o.Nummer));
+    ArbeitsblattSpeichern(blatt, gedruckt);
+    TastblattSpeichern(blatt, tastbar);
+    const TPunktliste erwartet = punkteIn(pdfText(gedruckt));
+    QCOMPARE(int(erwartet.size()), ArbeitsblattPunktzahl(o));
+    QCOMPARE(punkteIn(pdfText(tastbar)), erwartet);
+}
+
+// Every braille line of every page, read back from the rendered dots, is
+// liblouis's translation of the ink line under it, and the ink line is in the
+// PDF's text; the labels of the drawings read as their letters and axes.
+void TestTastblatt::brailleWieLiblouis()
+{
+    const TArbeitsblatt blatt = ArbeitsblattWaehlen(optionen(QStringLiteral("eav"), 3, 4, 4711));
+    const TTastblattPlan plan = TastblattPlanen(blatt);
+    const QString pdf = ordner.filePath(QStringLiteral("braille.pdf"));
+    TastblattSpeichern(blatt, pdf);
+
+    QStringList ink, gelesen;
+    std::set<QString> marken;
+    for (size_t s = 0; s < plan.Seiten.size(); ++s) {
+        const QImage bild = gerendert(pdf, int(s) + 1);
+        QVERIFY(!bild.isNull());
+        const QString text = pdfText(pdf, int(s) + 1);
+        for (const TTastblattBlock &b : plan.Seiten[s].Bloecke) {
+            QStringList zeilen;
+            for (const TTastbildSchrift &z : b.Zeilen)
+                zeilen << abgetastet(bild, z);
+            ink << b.Text;
+            gelesen << zusammen(zeilen);
+            QVERIFY2(text.simplified().contains(b.Text.simplified()), qPrintable(b.Text));
+        }
+        for (const TTastbildSchrift &m : plan.Seiten[s].Zeichnung.Marken)
+            marken.insert(abgetastet(bild, m));
+    }
+    QVERIFY(ink.contains(QStringLiteral("Lösungen zu Blatt Nr. 4711")));
+    // A braille dot is 1.5 mm across on the page: 15 pixels at ten a millimetre.
+    const QImage erste = gerendert(pdf, 1, true);
+    const TTastbildSchrift &zeile = plan.Seiten[0].Bloecke[0].Zeilen[0];
+    const QPointF m = Braillepunkte(zeile.Zellen, zeile.Ort).front();
+    for (const bool waagrecht : {true, false}) {
+        int breite = 0;
+        for (int d = -12; d <= 12; ++d)
+            breite += qGray(erste.pixel(qFloor(m.x() * 10) + (waagrecht ? d : 0),
+                                        qFloor(m.y() * 10) + (waagrecht ? 0 : d))) < 128;
+        QVERIFY2(qAbs(breite - 15) <= 1, qPrintable(QString::number(breite)));
+    }
+    QCOMPARE(gelesen, louis(ink));
+    // x, y, z and the letters A to P of the drawings that show points.
+    QStringList namen = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")};
+    for (const TAufgabe &a : blatt.Aufgaben)
+        if (a.Art != TAufgabenart::Vektoren)
+            for (const TBlattPunkt &p : a.Punkte)
+                namen << QString(p.Name);
+    const QStringList erwartet = louis(namen);
+    QCOMPARE(marken, std::set<QString>(erwartet.begin(), erwartet.end()));
+}
+
+void TestTastblatt::dreiMillimeter_data()
+{
+    QTest::addColumn<TArbeitsblattOptionen>("o");
+    QTest::addColumn<int>("blaetter");
+    QTest::newRow("every kind x8 within 5") << optionen(QStringLiteral("eav"), 8, 5, 1) << 40;
+    QTest::newRow("every kind x8 within 2") << optionen(QStringLiteral("eav"), 8, 2, 500) << 40;
+    QTest::newRow("every kind x4 within 3") << optionen(QStringLiteral("eav"), 4, 3, 9000) << 20;
+}
+
+// Over many sheets: every braille label keeps 3 mm from every line, dot and
+// other label; dots keep 3 mm from one another; texts, answer lines and
+// drawings keep 3 mm from one another and stay within the margins; at most
+// one drawing on a page.
+void TestTastblatt::dreiMillimeter()
+{
+    QFETCH(TArbeitsblattOptionen, o);
+    QFETCH(int, blaetter);
+    const QRectF seite(TastRand, TastRand, TastblattBreite - 2 * TastRand, TastblattHoehe - 2 * TastRand);
+    constexpr double genau = 1e-9;
+    for (int n = 0; n < blaetter; ++n) {
+        TArbeitsblattOptionen p = o;
+        p.Nummer = o.Nummer + std::uint32_t(n);
+        const TTastblattPlan plan = TastblattPlanen(ArbeitsblattWaehlen(p));
+        for (size_t s = 0; s < plan.Seiten.size(); ++s) {
+            const TTastblattSeite &t = plan.Seiten[s];
+            const TTastbildSeite &z = t.Zeichnung;
+            const QString wo = QStringLiteral("Blatt %1, Seite %2").arg(p.Nummer).arg(s + 1);
+            for (size_t i = 0; i < z.Marken.size(); ++i) {
+                const QRectF m = z.Marken[i].Rahmen();
+                QVERIFY2(t.Zeichenflaeche.contains(m), qPrintable(wo));
+                for (const TTastbildStrich &l : z.Striche)
+                    QVERIFY2(abstand(l.Linie, m) - l.Breite / 2 >= TastAbstand - genau, qPrintable(wo));
+                for (const QPointF &d : z.Punkte)
+                    QVERIFY2(abstand(QRectF(d, d), m) - z.PunktDurchmesser / 2 >= TastAbstand - genau, qPrintable(wo));
+                for (size_t j = i + 1; j < z.Marken.size(); ++j)
+                    QVERIFY2(abstand(z.Marken[j].Rahmen(), m) >= TastAbstand - genau, qPrintable(wo));
+            }
+            for (size_t i = 0; i < z.Punkte.size(); ++i)
+                for (size_t j = i + 1; j < z.Punkte.size(); ++j)
+                    QVERIFY2(QLineF(z.Punkte[i], z.Punkte[j]).length() - z.PunktDurchmesser >= TastAbstand - genau,
+                             qPrintable(wo));
+            QVERIFY(z.PunktDurchmesser >= TastblattKleinsterPunkt);
+            std::vector<QRectF> stuecke;
+            for (const TTastblattBlock &b : t.Bloecke)
+                stuecke.push_back(b.Rahmen());
+            stuecke.insert(stuecke.end(), t.Schreibzeilen.begin(), t.Schreibzeilen.end());
+            if (!t.Zeichenflaeche.isEmpty())
+                stuecke.push_back(t.Zeichenflaeche);
+            for (size_t i = 0; i < stuecke.size(); ++i) {
+                QVERIFY2(seite.contains(stuecke[i]), qPrintable(wo));
+                for (size_t j = i + 1; j < stuecke.size(); ++j)
+                    QVERIFY2(abstand(stuecke[i], stuecke[j]) >= TastAbstand - genau, qPrintable(wo));
+            }
+            // Lines and dots of the drawing stay inside its room, so only one
+            // drawing's elements are ever near each other.
+            for (const TTastbildStrich &l : z.Striche)
+                QVERIFY2(t.Zeichenflaeche.contains(l.Linie.p1()) && t.Zeichenflaeche.contains(l.Linie.p2()), qPrintable(wo));
+        }
+    }
+}
+
+// At 10 mm a unit: the ticks on the y axis lie 10 mm apart, a point's dot
+// stands where its coordinates say, seen on the rendered page, which holds
+// nothing but black and white.
+void TestTastblatt::zeichnungInWahrerGroesse()
+{
+    const TArbeitsblatt blatt = ArbeitsblattWaehlen(optionen(QStringLiteral("a"), 8, 5, 2026));
+    const TTastblattPlan plan = TastblattPlanen(blatt);
+    size_t s = 0;
+    while (s < plan.Seiten.size() && plan.Seiten[s].Zeichnung.Punkte.empty())
+        ++s;
+    QVERIFY(s < plan.Seiten.size());
+    const TTastbildSeite &z = plan.Seiten[s].Zeichnung;
+    std::vector<double> yTicks; // vertical ticks cross the horizontal y axis
+    for (const TTastbildStrich &l : z.Striche)
+        if (!l.Gestrichelt && qFuzzyCompare(l.Linie.x1(), l.Linie.x2()) && l.Breite == TastStrichBreite)
+            yTicks.push_back(l.Linie.x1());
+    std::sort(yTicks.begin(), yTicks.end());
+    QVERIFY2(yTicks.size() >= 4, qPrintable(QString::number(z.Striche.size())));
+    for (size_t i = 1; i < yTicks.size(); ++i) {
+        const double d = yTicks[i] - yTicks[i - 1];
+        QVERIFY2(qAbs(d - 10) < 1e-6 || qAbs(d - 20) < 1e-6, qPrintable(QString::number(d))); // 20 across the origin
+    }
+
+    const QString pdf = ordner.filePath(QStringLiteral("wahr.pdf"));
+    TastblattSpeichern(blatt, pdf);
+    const QImage bild = gerendert(pdf, int(s) + 1);
+    QVERIFY(qAbs(bild.width() - 2100) <= 1 && qAbs(bild.height() - 2970) <= 1); // A4 portrait
+    for (int y = 0; y < bild.height(); ++y) {
+        const QRgb *zeile = reinterpret_cast<const QRgb *>(bild.constScanLine(y));
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb c = zeile[x] & 0xFFFFFF;
+            if (c != 0xFFFFFF && c != 0)
+                QFAIL(qPrintable(QStringLiteral("Farbe %1 bei (%2, %3)").arg(c, 6, 16, QLatin1Char('0')).arg(x).arg(y)));
+        }
+    }
+    // The first point relative to the origin, where the three axes cross.
+    const TBlattPunkt &p = blatt.Aufgaben[0].Punkte[0];
+    const QPointF a = z.Punkte[0];
+    QPointF ursprung;
+    for (const TTastbildStrich &l : z.Striche)
+        if (l.Breite == TastAchsenBreite && qFuzzyCompare(l.Linie.y1(), l.Linie.y2()))
+            ursprung.setY(l.Linie.y1());
+        else if (l.Breite == TastAchsenBreite && qFuzzyCompare(l.Linie.x1(), l.Linie.x2()))
+            ursprung.setX(l.Linie.x1());
+    QCOMPARE(a, ursprung + QPointF(10 * (p.Y - p.X / 2.0), -10 * (p.Z - p.X / 2.0)));
+    // Black across the dot's width on the page, white just beyond it.
+    const double r = z.PunktDurchmesser / 2;
+    for (double dx : {-r + 0.2, 0.0, r - 0.2})
+        QCOMPARE(bild.pixel(qFloor((a.x() + dx) * 10), qFloor(a.y() * 10)), qRgb(0, 0, 0));
+}
+
+void TestTastblatt::seitenUndLoesungen_data()
+{
+    QTest::addColumn<TArbeitsblattOptionen>("o");
+    QTest::newRow("every kind x4") << optionen(QStringLiteral("eav"), 4, 5, 2026);
+    QTest::newRow("every kind x8") << optionen(QStringLiteral("eav"), 8, 5, 77);
+    QTest::newRow("vectors x3, no solutions") << [] {
+        TArbeitsblattOptionen o = optionen(QStringLiteral("v"), 3, 3, 12);
+        o.Loesungen = false;
+        return o;
+    }();
+}
+
+// The first page names the sheet and the scale; every page ends with "Seite
+// N von M"; the answers stand on the solution pages only, headed with the
+// sheet's number, and each is right.
+void TestTastblatt::seitenUndLoesungen()
+{
+    QFETCH(TArbeitsblattOptionen, o);
+    const TArbeitsblatt blatt = ArbeitsblattWaehlen(o);
+    const TTastblattPlan plan = TastblattPlanen(blatt);
+    const int m = int(plan.Seiten.size());
+    const QStringList erste = texte(plan.Seiten[0]);
+    QCOMPARE(erste.mid(0, 3), QStringList({QStringLiteral("Arbeitsblatt: Punkte und Vektoren im Raum"),
+                                           QStringLiteral("Blatt Nr. %1").arg(o.Nummer),
+                                           QStringLiteral("Maßstab: 1 Einheit = 10 mm, ein Strich je Einheit")}));
+    // A page after the first begins with an exercise's heading, or says
+    // whose exercise or solution it goes on with.
+    static const QRegularExpression anfang(
+        QStringLiteral("^(Aufgabe (\\d+): |(Lösung zu )?Aufgabe (\\d+), Fortsetzung$|Lösungen zu Blatt Nr. )"));
+    QString zuletzt;
+    for (int s = 1; s < m; ++s) {
+        const QStringList t = texte(plan.Seiten[size_t(s)]);
+        const auto kopf = anfang.match(t.first());
+        QVERIFY2(kopf.hasMatch(), qPrintable(t.first()));
+        if (!kopf.captured(4).isEmpty())
+            QCOMPARE(kopf.captured(4), zuletzt);
+        for (const QString &text : t)
+            if (const auto a = anfang.match(text); a.hasMatch() && !a.captured(2).isEmpty())
+                zuletzt = a.captured(2);
+    }
+    int zeichnungen = 0;
+    for (int s = 0; s < m; ++s) {
+        QCOMPARE(texte(plan.Seiten[size_t(s)]).last(), QStringLiteral("Seite %1 von %2").arg(s + 1).arg(m));
+        zeichnungen += !plan.Seiten[size_t(s)].Zeichenflaeche.isEmpty();
+    }
+    const int einzeichnen = o.Einzeichnen ? 1 : 0;
+    QCOMPARE(zeichnungen, int(blatt.Aufgaben.size()) + (o.Loesungen ? einzeichnen : 0));
+    QCOMPARE(plan.Loesungsseite < 0, !o.Loesungen);
+
+    // What the pupil's pages give away: the points to place and the vectors'
+    // points, never a point to read off nor a vector's components.
+    const int ende = o.Loesungen ? plan.Loesungsseite : m;
+    QString aufgaben, loesungen;
+    for (int s = 0; s < m; ++s)
+        (s < ende ? aufgaben : loesungen) += texte(plan.Seiten[size_t(s)]).join(u'\n') + u'\n';
+    std::map<QChar, const TBlattPunkt *> punkte;
+    int schreibzeilen = 0;
+    for (const TTastblattSeite &s : plan.Seiten)
+        schreibzeilen += int(s.Schreibzeilen.size());
+    int antworten = 0;
+    for (const TAufgabe &a : blatt.Aufgaben) {
+        for (const TBlattPunkt &p : a.Punkte) {
+            punkte[p.Name] = &p;
+            QCOMPARE(aufgaben.contains(BlattPunktText(p)), a.Art != TAufgabenart::Ablesen);
+            if (a.Art == TAufgabenart::Ablesen)
+                QVERIFY(aufgaben.contains(QStringLiteral("%1(  |  |  )").arg(p.Name)));
+        }
+        antworten += int(a.Art == TAufgabenart::Ablesen ? a.Punkte.size() : a.Vektoren.size());
+    }
+    QCOMPARE(schreibzeilen, antworten);
+    QVERIFY(!aufgaben.contains(QStringLiteral("Lösungen")));
+    static const QRegularExpression gerechnet(QStringLiteral("Vektor ([A-Z])([A-Z]) = \\(([^|]+)\\|([^|]+)\\|([^)]+)\\)"));
+    static const QRegularExpression verraten(QStringLiteral("Vektor [A-Z][A-Z] = \\([−-]?\\d"));
+    QVERIFY(!verraten.match(aufgaben).hasMatch());
+    if (!o.Loesungen)
+        return;
+
+    QVERIFY(texte(plan.Seiten[size_t(ende)]).first() == QStringLiteral("Lösungen zu Blatt Nr. %1").arg(o.Nummer));
+    // The heading never stands alone above the foot.
+    QVERIFY(plan.Seiten[size_t(ende)].Bloecke.size() > 2);
+    for (const TAufgabe &a : blatt.Aufgaben)
+        if (a.Art != TAufgabenart::Vektoren)
+            for (const TBlattPunkt &p : a.Punkte)
+                QVERIFY2(loesungen.contains(BlattPunktText(p)), qPrintable(BlattPunktText(p)));
+    int vektoren = 0;
+    for (auto it = gerechnet.globalMatch(loesungen); it.hasNext(); ++vektoren) {
+        const auto v = it.next();
+        const TBlattPunkt &von = *punkte.at(v.captured(1).at(0)), &nach = *punkte.at(v.captured(2).at(0));
+        auto zahl = [&](int i) { return v.captured(i).replace(QChar(0x2212), u'-').toInt(); };
+        QCOMPARE(zahl(3), nach.X - von.X);
+        QCOMPARE(zahl(4), nach.Y - von.Y);
+        QCOMPARE(zahl(5), nach.Z - von.Z);
+    }
+    QCOMPARE(vektoren, o.Vektoren ? o.Anzahl : 0);
+}
+
+// A target that cannot be written is refused in German and leaves no file.
+void TestTastblatt::unschreibbaresZiel()
+{
+    const QString fehlt = ordner.filePath(QStringLiteral("fehlt/blatt.pdf"));
+    try {
+        TastblattSpeichern(ArbeitsblattWaehlen(optionen(QStringLiteral("e"), 1, 1, 5)), fehlt);
+        QFAIL("gespeichert");
+    } catch (const EDateifehler &f) {
+        QVERIFY2(QString::fromUtf8(f.what()).contains(QStringLiteral("tastbare Arbeitsblatt lässt sich nicht")),
+                 f.what());
+    }
+    QVERIFY(!QFile::exists(fehlt));
+}
+
+// A device that keeps margins, as a printer does, still gets every dot
+// where the plan puts it, measured from the paper's corner.
+void TestTastblatt::vomPapierrandGemessen()
+{
+    const TTastblattPlan plan = TastblattPlanen(ArbeitsblattWaehlen(optionen(QStringLiteral("e"), 1, 1, 6)));
+    const QString pdf = ordner.filePath(QStringLiteral("mit-rand.pdf"));
+    {
+        QFile datei(pdf);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        QPdfWriter schreiber(&datei);
+        schreiber.setResolution(600);
+        schreiber.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                            QMarginsF(20, 25, 20, 25), QPageLayout::Millimeter));
+        TastblattMalen(schreiber, plan);
+    }
+    const QImage bild = gerendert(pdf, 1);
+    QVERIFY(!bild.isNull());
+    const TTastbildSchrift &zeile = plan.Seiten[0].Bloecke[0].Zeilen[0];
+    for (const QPointF &m : Braillepunkte(zeile.Zellen, zeile.Ort))
+        QCOMPARE(bild.pixel(qFloor(m.x() * 10), qFloor(m.y() * 10)), qRgb(0, 0, 0));
+}
+
+// The choice is a box reached by Tab after "Lösungen anhängen", named for a
+// screen reader; with it "Erstellen …" proposes and writes the tactile sheet.
+void TestTastblatt::dialogWaehltTastbar()
+{
+    TArbeitsblattDialog d(optionen(QStringLiteral("e"), 1, 2, 88));
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QCOMPARE(d.CbTastbar->accessibleName(), QStringLiteral("Zum Tasten (Schwellpapier, Braille)"));
+    QVERIFY(!d.CbTastbar->isChecked());
+    d.CbLoesungen->setFocus();
+    QTest::keyClick(d.CbLoesungen, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), d.CbTastbar);
+    QTest::keyClick(d.CbTastbar, Qt::Key_Space);
+    QVERIFY(d.CbTastbar->isChecked() && d.Optionen().Tastbar);
+
+    const QString ziel = ordner.filePath(QStringLiteral("aus dem Dialog"));
+    QString vorschlag;
+    whenModal([&](QWidget *modal) {
+        auto *datei = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(datei);
+        vorschlag = datei->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        datei->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(ziel);
+        static_cast<QDialog *>(datei)->accept();
+    });
+    QTest::keyClick(d.CbTastbar, Qt::Key_Return);
+    QCOMPARE(vorschlag, QStringLiteral("Arbeitsblatt-88-tastbar.pdf"));
+    const QString text = pdfText(ziel + QStringLiteral(".pdf"));
+    QVERIFY2(text.contains(QStringLiteral("Lösungen zu Blatt Nr. 88")) && text.contains(QStringLiteral("Seite 1 von")),
+             qPrintable(text));
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(d.Ergebnis(), QStringLiteral("Tastbares Arbeitsblatt Nr. 88 gespeichert als aus dem Dialog.pdf."));
+    QVERIFY(fehler.isEmpty());
+}
+
+// "Drucken …" with the choice sends the tactile sheet to the printer chosen
+// in Qt's print dialog, here one that prints to a PDF file.
+void TestTastblatt::dialogDrucktTastbar()
+{
+    TArbeitsblattOptionen o = optionen(QStringLiteral("v"), 1, 2, 89);
+    o.Tastbar = true;
+    TArbeitsblattDialog d(o);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QVERIFY(d.CbTastbar->isChecked());
+    const QString ziel = ordner.filePath(QStringLiteral("gedruckt.pdf"));
+    whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QPrintDialog *>(modal);
+        QVERIFY(dialog);
+        for (auto *feld : dialog->findChildren<QLineEdit *>())
+            if (feld->objectName() == QLatin1String("filename"))
+                feld->setText(ziel);
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(ziel);
+        dialog->accept();
+    });
+    QTest::mouseClick(d.BtDrucken, Qt::LeftButton);
+    QCOMPARE(d.Ergebnis(), QStringLiteral("Tastbares Arbeitsblatt Nr. 89 gedruckt."));
+    const QString text = pdfText(ziel);
+    QVERIFY2(text.contains(QStringLiteral("Lösungen zu Blatt Nr. 89"))
+                 && text.contains(QStringLiteral("Maßstab: 1 Einheit = 10 mm, ein Strich je Einheit")),
+             qPrintable(text));
+    QVERIFY(fehler.isEmpty());
+}
+
+QTEST_MAIN(TestTastblatt)
+#include "tst_tastblatt.moc"
