@@ -106,7 +106,7 @@ protected:
 
 void beiBildschirmwechsel(QWidget *widget, int height)
 {
-    static auto *waechter = new TBildschirmwechsel(qApp);
+    static auto *waechter = new TBildschirmwechsel(QCoreApplication::instance());
     widget->setProperty(kHoehe, height);
     widget->installEventFilter(waechter);
 }
@@ -122,7 +122,7 @@ QString Application::DesignFamily()
 bool Application::Initialize()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    auto *qtTexts = new QTranslator(qApp);
+    auto *qtTexts = new QTranslator(QCoreApplication::instance());
     if (!qtTexts->load(QStringLiteral("qtbase_de"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete qtTexts;
