@@ -1,7 +1,7 @@
 #include "mArbeitsblattDialog.h"
 
 #include "mAnsage.h"
-#include "mAusgabemodul.h"
+#include "mDrucken.h"
 #include "mBildausgabe.h"
 #include "mStunde.h"
 #include "mTessomat.h"
@@ -188,13 +188,9 @@ void TArbeitsblattDialog::BtErstellenClick()
 void TArbeitsblattDialog::BtDruckenClick()
 {
     const TArbeitsblattOptionen o = Optionen();
-    QString fehler;
-    const TAusgabemodul *modul = Ausgabemodul(&fehler);
-    if (!modul)
-        throw EDateifehler(fehler);
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
     const TBlattPlan plan = ArbeitsblattPlanen(ArbeitsblattWaehlen(o));
-    const TDruck druck = modul->Drucken(this, QStringLiteral("Arbeitsblatt Nr. %1").arg(o.Nummer), &a4,
+    const TDruck druck = Drucken(this, QStringLiteral("Arbeitsblatt Nr. %1").arg(o.Nummer), &a4,
                                         [&plan](QPainter &p, QPagedPaintDevice &seiten) {
                                             ArbeitsblattMalen(p, seiten, plan);
                                         });

@@ -1,7 +1,7 @@
 #include "mBefehle.h"
 
 #include "mArbeitsblattDialog.h"
-#include "mAusgabemodul.h"
+#include "mDrucken.h"
 #include "mBildausgabe.h"
 #include "mGroesse.h"
 #include "mLektion.h"
@@ -177,6 +177,11 @@ void BefehleEinrichten(TTessomat *fenster)
         aktion->setShortcutContext(Qt::WindowShortcut);
         QObject::connect(aktion, &QAction::triggered, fenster,
                          [handler = b.Handler] { Application::guarded(handler); });
+        if (b.Handler == TastbildExportierenClick && !BrailleVerfuegbar()) {
+            aktion->setText(QStringLiteral("Tastbild exportieren (in Tessomat für Windows nicht "
+                                           "verfügbar: keine Blindenschrift)"));
+            aktion->setEnabled(false);
+        }
         aktionen << aktion;
     }
     fenster->addActions(aktionen);
@@ -248,11 +253,7 @@ void BildExportierenClick()
 
 void DruckenClick()
 {
-    QString fehler;
-    const TAusgabemodul *modul = Ausgabemodul(&fehler);
-    if (!modul)
-        throw EDateifehler(fehler);
-    if (modul->Drucken(Tessomat, QStringLiteral("Tessomat"), nullptr, ArbeitsblattZeichnen) == TDruck::DruckerFehlt)
+    if (Drucken(Tessomat, QStringLiteral("Tessomat"), nullptr, ArbeitsblattZeichnen) == TDruck::DruckerFehlt)
         throw EDateifehler(QStringLiteral("Der Drucker lässt sich nicht ansprechen"));
 }
 

@@ -162,6 +162,10 @@ std::optional<int> Befehlszeile(QString &datei)
     const bool bild = parser.isSet(kExport), tastbild = parser.isSet(kTastbild);
     if (!bild && !tastbild)
         return std::nullopt;
+    if (tastbild && !BrailleVerfuegbar()) {
+        std::fprintf(stderr, "%s\n", qPrintable(OhneBraille));
+        return 1;
+    }
     if (bild && tastbild) {
         std::fprintf(stderr, "%s\n",
                      qPrintable(QStringLiteral("--export und --tastbild gehen nur einzeln.")));

@@ -10,7 +10,9 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#ifdef LOUIS_SONAME
 #include <liblouis.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -22,6 +24,10 @@
 #include <tuple>
 
 // ---- Braille -------------------------------------------------------------------
+
+// The build finds liblouis (and names its library in LOUIS_SONAME) where it
+// can be had; the Windows build has none, so it writes no braille.
+#ifdef LOUIS_SONAME
 
 namespace {
 
@@ -39,6 +45,11 @@ TUebertragung uebertragung()
 }
 
 } // namespace
+
+bool BrailleVerfuegbar()
+{
+    return true;
+}
 
 bool Brailleschrift(const QString &text, std::vector<TBraillezelle> *zellen, QString *fehler)
 {
@@ -79,6 +90,23 @@ bool Brailleschrift(const QString &text, std::vector<TBraillezelle> *zellen, QSt
         *fehler = QStringLiteral("Der Text „%1“ lässt sich nicht in Blindenschrift übertragen.").arg(text);
     return false;
 }
+
+#else
+
+bool BrailleVerfuegbar()
+{
+    return false;
+}
+
+bool Brailleschrift(const QString &, std::vector<TBraillezelle> *zellen, QString *fehler)
+{
+    zellen->clear();
+    if (fehler)
+        *fehler = OhneBraille;
+    return false;
+}
+
+#endif
 
 std::vector<QPointF> Braillepunkte(const std::vector<TBraillezelle> &zellen, QPointF ort)
 {

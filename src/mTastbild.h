@@ -67,8 +67,15 @@ inline constexpr double BraillePunktAbstand = 2.5;   // between the dots of a ce
 inline constexpr double BrailleZellAbstand = 6.0;    // cell to cell
 inline constexpr double BrailleZeilenAbstand = 10.0; // line to line
 
+// Whether this build writes braille at all, and with it every tactile print.
+// The Windows build has no braille translator.
+bool BrailleVerfuegbar();
+inline const QString OhneBraille =
+    QStringLiteral("Ein Tastbild gibt es in Tessomat für Windows nicht: Dort fehlt die "
+                   "Blindenschrift.");
+
 // Translates text into braille cells; false with a German message when the
-// braille table cannot be loaded.
+// braille table cannot be loaded, or when this build has no braille.
 bool Brailleschrift(const QString &text, std::vector<TBraillezelle> *zellen, QString *fehler);
 
 // The centres of the raised dots of `zellen` written in one line, the first

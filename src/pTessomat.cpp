@@ -9,13 +9,48 @@
 #include <QApplication>
 #include <QTimer>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// A Windows program with windows has no console of its own: a run from the
+// command line writes into the console it was started from, in UTF-8 as the
+// messages are (the console's code page is put back as the program ends).
+// Output the caller redirected stays where it was sent.
+void konsoleAnbinden()
+{
+    const auto fehlt = [](DWORD welche) {
+        const HANDLE h = GetStdHandle(welche);
+        return h == nullptr || h == INVALID_HANDLE_VALUE;
+    };
+    const bool ohneAusgabe = fehlt(STD_OUTPUT_HANDLE), ohneFehler = fehlt(STD_ERROR_HANDLE);
+    if (!(ohneAusgabe || ohneFehler) || !AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    if (ohneAusgabe)
+        std::freopen("CONOUT$", "w", stdout);
+    if (ohneFehler)
+        std::freopen("CONOUT$", "w", stderr);
+    static const UINT seite = GetConsoleOutputCP();
+    SetConsoleOutputCP(CP_UTF8);
+    std::atexit([] { SetConsoleOutputCP(seite); });
+}
+
+} // namespace
+#endif
+
 int main(int argc, char *argv[])
 {
     // Export, help and version show no window and need no display.
-    if (OhneFenster(argc, argv))
+    if (OhneFenster(argc, argv)) {
+#ifdef Q_OS_WIN
+        konsoleAnbinden();
+#endif
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    else
-    {
+    } else {
         GroesseVorbereiten(argc, argv); // Qt fixes the scale factor at the next line
         beginFontSetup();
     }
