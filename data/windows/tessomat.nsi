@@ -6,7 +6,9 @@
 ; that removes all of it. The packed files are listed in dateien.nsh and
 ; entfernen.nsh in LISTEN, which scripts/windows writes.
 
-Unicode true
+; A 64-bit installer for the 64-bit program (and for Wine without its 32-bit
+; half).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !define NAME "Tessomat"
@@ -26,7 +28,6 @@ BrandingText "${NAME} ${VERSION}"
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallMode"
 !include MultiUser.nsh
 !include MUI2.nsh
-!include x64.nsh
 
 !define MUI_ICON "tessomat.ico"
 !define MUI_UNICON "tessomat.ico"
@@ -46,12 +47,9 @@ VIAddVersionKey /LANG=${LANG_GERMAN} "ProductName" "${NAME}"
 VIAddVersionKey /LANG=${LANG_GERMAN} "FileDescription" "${NAME} einrichten"
 VIAddVersionKey /LANG=${LANG_GERMAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_GERMAN} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_GERMAN} "LegalCopyright" "GNU GPL 3 oder später, Tessomat-Entwickler"
 
 Function .onInit
-    ${IfNot} ${RunningX64}
-        MessageBox MB_OK|MB_ICONSTOP "Tessomat braucht ein 64-Bit-Windows."
-        Abort
-    ${EndIf}
     SetRegView 64
     !insertmacro MULTIUSER_INIT
 FunctionEnd
