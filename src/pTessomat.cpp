@@ -20,9 +20,9 @@ namespace {
 // A Windows program with windows has no console of its own: a run from the
 // command line writes into the console it was started from, in UTF-8 as the
 // messages are (the console's code page is put back as the program ends).
-// Output the caller redirected stays where it was sent. With somewhere to
-// write, Qt's command-line parser writes --help, --version and its errors
-// there too instead of showing them in a message box.
+// Output the caller redirected stays where it was sent. (Started with
+// neither, Qt's command-line parser shows --help, --version and its errors
+// in a message box.)
 void konsoleAnbinden()
 {
     const auto fehlt = [](DWORD welche) {
@@ -30,18 +30,15 @@ void konsoleAnbinden()
         return h == nullptr || h == INVALID_HANDLE_VALUE;
     };
     const bool ohneAusgabe = fehlt(STD_OUTPUT_HANDLE), ohneFehler = fehlt(STD_ERROR_HANDLE);
-    if (ohneAusgabe || ohneFehler) {
-        if (!AttachConsole(ATTACH_PARENT_PROCESS))
-            return;
-        if (ohneAusgabe)
-            std::freopen("CONOUT$", "w", stdout);
-        if (ohneFehler)
-            std::freopen("CONOUT$", "w", stderr);
-        static const UINT seite = GetConsoleOutputCP();
-        SetConsoleOutputCP(CP_UTF8);
-        std::atexit([] { SetConsoleOutputCP(seite); });
-    }
-    qputenv("QT_COMMAND_LINE_PARSER_NO_GUI_MESSAGE_BOXES", "1");
+    if (!(ohneAusgabe || ohneFehler) || !AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    if (ohneAusgabe)
+        std::freopen("CONOUT$", "w", stdout);
+    if (ohneFehler)
+        std::freopen("CONOUT$", "w", stderr);
+    static const UINT seite = GetConsoleOutputCP();
+    SetConsoleOutputCP(CP_UTF8);
+    std::atexit([] { SetConsoleOutputCP(seite); });
 }
 
 } // namespace
@@ -52,9 +49,12 @@ int main(int argc, char *argv[])
     // Export, help and version show no window and need no display.
     if (OhneFenster(argc, argv)) {
 #ifdef Q_OS_WIN
+        // Windows' own platform needs no display and shows nothing unasked;
+        // Qt's offscreen one would find no fonts there.
         konsoleAnbinden();
-#endif
+#else
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     } else {
         GroesseVorbereiten(argc, argv); // Qt fixes the scale factor at the next line
         beginFontSetup();
