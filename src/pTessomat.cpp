@@ -12,7 +12,39 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <cstdlib>
+#endif
+
 namespace {
+
+#ifdef Q_OS_WIN
+// A Windows program with windows has no console of its own: a run from the
+// command line writes into the console it was started from, in UTF-8 as the
+// messages are (the console's code page is put back as the program ends).
+// Output the caller redirected stays where it was sent. (Started with
+// neither, Qt's command-line parser shows --help, --version and its errors
+// in a message box.)
+void konsoleAnbinden()
+{
+    const auto fehlt = [](DWORD welche) {
+        const HANDLE h = GetStdHandle(welche);
+        return h == nullptr || h == INVALID_HANDLE_VALUE;
+    };
+    const bool ohneAusgabe = fehlt(STD_OUTPUT_HANDLE), ohneFehler = fehlt(STD_ERROR_HANDLE);
+    if (!(ohneAusgabe || ohneFehler) || !AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    if (ohneAusgabe)
+        std::freopen("CONOUT$", "w", stdout);
+    if (ohneFehler)
+        std::freopen("CONOUT$", "w", stderr);
+    static const UINT seite = GetConsoleOutputCP();
+    SetConsoleOutputCP(CP_UTF8);
+    std::atexit([] { SetConsoleOutputCP(seite); });
+}
+#endif
 
 void anmelden()
 {
@@ -26,7 +58,13 @@ void anmelden()
 // QGuiApplication has none to make.
 int ohneFenster(int argc, char *argv[])
 {
+#ifdef Q_OS_WIN
+    // Windows' own platform needs no display and shows nothing unasked;
+    // Qt's offscreen one would find no fonts there.
+    konsoleAnbinden();
+#else
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QGuiApplication app(argc, argv);
     anmelden();
     QString datei;

@@ -3,6 +3,7 @@
 
 #include "mBildausgabe.h"
 #include "mTessomat.h"
+#include "mAnsage.h"
 #include "mVektoren.h"
 #include "platform/application.h"
 #include "mStunde.h"
@@ -17,7 +18,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QSvgGenerator>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,6 +44,17 @@ TStunde volleStunde()
     }
     s << PaarSchritt(TSchritt::Pfeil, 10, 14);
     return s;
+}
+
+// An SVG document rendered at `faktor` times its size onto white.
+QImage gerendert(const QByteArray &svg, double faktor)
+{
+    QSvgRenderer renderer(svg);
+    QImage bild((QSizeF(kBild) * faktor).toSize(), QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    renderer.render(&p);
+    return bild;
 }
 
 // Pixels along an edge of the drawing: within two pixels of a change of
@@ -70,6 +84,9 @@ private slots:
     void pngIsTheImageAsShown();
     void svgMatchesThePicture();
     void svgHoldsNothingOutsideThePicture();
+    void svgDrawsWhatQtSvgDrew_data();
+    void svgDrawsWhatQtSvgDrew();
+    void svgCarriesTitleAndDescription();
     void pdfIsAWorksheet_data();
     void pdfIsAWorksheet();
     void copyGivesBitmapAndSvg();
@@ -145,6 +162,58 @@ void TestBildausgabe::svgHoldsNothingOutsideThePicture()
     QVERIFY(linien > 200);
     // The SVG carries the picture's description as a screen reader hears it.
     QVERIFY(svg.contains(QStringLiteral("Pfeil von Navy nach Silver: minus 38, 18, 17")));
+}
+
+// The program's own SVG writer drew the same picture as Qt SVG's generator,
+// which it replaced: both rendered at several sizes give the same pixels.
+void TestBildausgabe::svgDrawsWhatQtSvgDrew_data()
+{
+    QTest::addColumn<double>("faktor");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("300 %") << 3.0;
+}
+
+void TestBildausgabe::svgDrawsWhatQtSvgDrew()
+{
+    QFETCH(double, faktor);
+    QBuffer frueher;
+    frueher.open(QIODevice::WriteOnly);
+    {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&frueher);
+        generator.setSize(kBild);
+        generator.setViewBox(QRect(QPoint(0, 0), kBild));
+        QPainter p(&generator);
+        BildZeichnen(p, QRectF(QPointF(0, 0), kBild));
+    }
+    const QImage soll = gerendert(frueher.data(), faktor);
+    const QImage ist = gerendert(BildAlsSvg(), faktor);
+    QCOMPARE(ist.size(), soll.size());
+    int abweichend = 0;
+    for (int y = 0; y < soll.height(); ++y)
+        for (int x = 0; x < soll.width(); ++x)
+            abweichend += ist.pixel(x, y) != soll.pixel(x, y);
+    QVERIFY2(abweichend == 0, qPrintable(QStringLiteral("%1 Pixel weichen ab").arg(abweichend)));
+}
+
+// Title and description come back from the XML as written.
+void TestBildausgabe::svgCarriesTitleAndDescription()
+{
+    QXmlStreamReader xml(BildAlsSvg());
+    QString titel, beschreibung;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("title"))
+            titel = xml.readElementText();
+        else if (xml.name() == QLatin1String("desc"))
+            beschreibung = xml.readElementText();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(titel, QStringLiteral("Tessomat"));
+    QCOMPARE(beschreibung, Bildbeschreibung());
+    QVERIFY(beschreibung.contains(QStringLiteral("Pfeil von Navy nach Silver")));
 }
 
 void TestBildausgabe::pdfIsAWorksheet_data()

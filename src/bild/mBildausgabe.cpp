@@ -1,10 +1,10 @@
 #include "mBildausgabe.h"
 
 #include "mBeschreibung.h"
-#include "mAusgabemodul.h"
 #include "mBild.h"
 #include "mLektion.h"
 #include "platform/dateischreiben.h"
+#include "platform/svg.h"
 #include "platform/sysutils.h"
 
 #include <QBuffer>
@@ -77,16 +77,11 @@ QString genannt(const QString &pfad)
     return u'„' + QDir::toNativeSeparators(pfad) + u'“';
 }
 
-void svgSchreiben(QIODevice *ziel)
+bool svgSchreiben(QIODevice *ziel)
 {
-    const QSize groesse(leinwand().Width(), leinwand().Height());
-    QString fehler;
-    const TAusgabemodul *modul = Ausgabemodul(&fehler);
-    if (!modul)
-        throw EDateifehler(fehler);
-    modul->SvgSchreiben(ziel, groesse, QStringLiteral("Tessomat"),
-                        Bildbeschreibung(),
-                        [groesse](QPainter &p) { BildZeichnen(p, QRectF(QPointF(0, 0), groesse)); });
+    const TCanvas &canvas = leinwand();
+    return SvgSchreiben(ziel, QSize(canvas.Width(), canvas.Height()), QStringLiteral("Tessomat"),
+                        Bildbeschreibung(), canvas.vectorShapes());
 }
 
 void pdfSchreiben(QIODevice *ziel)
@@ -168,9 +163,8 @@ void BildExportieren(const QString &pfad)
         if (endung == QLatin1String("png"))
             return BildPixel().save(datei, "PNG");
         if (endung == QLatin1String("svg"))
-            svgSchreiben(datei);
-        else
-            pdfSchreiben(datei);
+            return svgSchreiben(datei);
+        pdfSchreiben(datei);
         return true;
     });
 }

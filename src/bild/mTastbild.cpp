@@ -12,7 +12,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#ifdef LOUIS_SONAME
 #include <liblouis.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -24,6 +26,10 @@
 #include <tuple>
 
 // ---- Braille -------------------------------------------------------------------
+
+// The build finds liblouis (and names its library in LOUIS_SONAME) where it
+// can be had; the Windows build has none, so it writes no braille.
+#ifdef LOUIS_SONAME
 
 namespace {
 
@@ -41,6 +47,11 @@ TUebertragung uebertragung()
 }
 
 } // namespace
+
+bool BrailleVerfuegbar()
+{
+    return true;
+}
 
 std::vector<TBraillezelle> Brailleschrift(const QString &text)
 {
@@ -76,6 +87,20 @@ std::vector<TBraillezelle> Brailleschrift(const QString &text)
     throw EDateifehler(
         QStringLiteral("Der Text „%1“ lässt sich nicht in Blindenschrift übertragen.").arg(text));
 }
+
+#else
+
+bool BrailleVerfuegbar()
+{
+    return false;
+}
+
+std::vector<TBraillezelle> Brailleschrift(const QString &)
+{
+    throw EDateifehler(OhneBraille);
+}
+
+#endif
 
 std::vector<QPointF> Braillepunkte(const std::vector<TBraillezelle> &zellen, QPointF ort)
 {

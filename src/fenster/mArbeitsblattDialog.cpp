@@ -1,7 +1,7 @@
 #include "mArbeitsblattDialog.h"
 
 #include "mAnsage.h"
-#include "mAusgabemodul.h"
+#include "mDrucken.h"
 #include "mBildausgabe.h"
 #include "mStunde.h"
 #include "mTastblatt.h"
@@ -90,6 +90,13 @@ void TArbeitsblattDialog::erzeugeKomponenten(const TArbeitsblattOptionen &o)
                             o.Loesungen, this);
     CbTastbar = kaestchen(QStringLiteral("Zum Tasten (&Schwellpapier, Braille)"), QStringLiteral("CbTastbar"),
                           o.Tastbar, this);
+    // A build without braille (the Windows one) makes no sheet for fingers.
+    if (!BrailleVerfuegbar()) {
+        CbTastbar->setChecked(false);
+        CbTastbar->setEnabled(false);
+        CbTastbar->setText(QStringLiteral("Zum Tasten (in Tessomat für Windows nicht verfügbar: "
+                                          "keine Blindenschrift)"));
+    }
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("&Anzahl je Aufgabe (1 bis %1):").arg(ArbeitsblattMaxAnzahl),
                  SeAnzahl);
@@ -203,21 +210,17 @@ void TArbeitsblattDialog::BtErstellenClick()
 void TArbeitsblattDialog::BtDruckenClick()
 {
     const TArbeitsblattOptionen o = Optionen();
-    QString fehler;
-    const TAusgabemodul *modul = Ausgabemodul(&fehler);
-    if (!modul)
-        throw EDateifehler(fehler);
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
     const TArbeitsblatt blatt = ArbeitsblattWaehlen(o);
     const TBlattPlan plan = o.Tastbar ? TBlattPlan() : ArbeitsblattPlanen(blatt);
     const TTastblattPlan tastplan = o.Tastbar ? TastblattPlanen(blatt) : TTastblattPlan();
-    const TDruck druck = modul->Drucken(this, QStringLiteral("%1 Nr. %2").arg(blattName(o)).arg(o.Nummer), &a4,
-                                        [&](QPainter &p, QPagedPaintDevice &seiten) {
-                                            if (o.Tastbar)
-                                                TastblattMalen(p, seiten, tastplan);
-                                            else
-                                                ArbeitsblattMalen(p, seiten, plan);
-                                        });
+    const TDruck druck = Drucken(this, QStringLiteral("%1 Nr. %2").arg(blattName(o)).arg(o.Nummer), &a4,
+                                 [&](QPainter &p, QPagedPaintDevice &seiten) {
+                                     if (o.Tastbar)
+                                         TastblattMalen(p, seiten, tastplan);
+                                     else
+                                         ArbeitsblattMalen(p, seiten, plan);
+                                 });
     if (druck == TDruck::Abgebrochen)
         return;
     if (druck == TDruck::DruckerFehlt)

@@ -1,7 +1,7 @@
 #include "mBefehle.h"
 
 #include "mArbeitsblattDialog.h"
-#include "mAusgabemodul.h"
+#include "mDrucken.h"
 #include "mBildausgabe.h"
 #include "mGroesse.h"
 #include "mLektion.h"
@@ -178,6 +178,11 @@ void BefehleEinrichten(TTessomat *fenster)
         aktion->setShortcutContext(Qt::WindowShortcut);
         QObject::connect(aktion, &QAction::triggered, fenster,
                          [handler = b.Handler] { Application::guarded(handler); });
+        if (b.Handler == TastbildExportierenClick && !BrailleVerfuegbar()) {
+            aktion->setText(QStringLiteral("Tastbild exportieren (in Tessomat für Windows nicht "
+                                           "verfügbar: keine Blindenschrift)"));
+            aktion->setEnabled(false);
+        }
         aktionen << aktion;
     }
     fenster->addActions(aktionen);
@@ -264,15 +269,11 @@ void BildExportierenClick()
 
 void DruckenClick()
 {
-    QString fehler;
-    const TAusgabemodul *modul = Ausgabemodul(&fehler);
-    if (!modul)
-        throw EDateifehler(fehler);
     // The print dialog proposes the document's name for a PDF it prints to.
     const QString datei = StundenDatei();
     const QString name =
         datei.isEmpty() ? QStringLiteral("Tessomat") : QFileInfo(datei).completeBaseName();
-    if (modul->Drucken(Tessomat, name, nullptr, BildseiteZeichnen) == TDruck::DruckerFehlt)
+    if (Drucken(Tessomat, name, nullptr, BildseiteZeichnen) == TDruck::DruckerFehlt)
         throw EDateifehler(QStringLiteral("Der Drucker lässt sich nicht ansprechen"));
 }
 

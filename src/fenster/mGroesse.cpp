@@ -26,8 +26,10 @@
 #include <string>
 #include <string_view>
 
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -59,6 +61,7 @@ std::optional<int> angeboten(std::string_view text)
     return std::nullopt;
 }
 
+#ifndef Q_OS_WIN
 std::string_view ohneRand(std::string_view s)
 {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
@@ -101,6 +104,8 @@ std::string einstellungsdatei()
         return {};
     return ordner + '/' + kFirma + '/' + kProgramm + ".conf";
 }
+
+#endif
 
 // The size that argv[i] names, and how many arguments that takes.
 std::optional<int> groesseBei(int argc, char *argv[], int i, int &anzahl)
@@ -176,6 +181,12 @@ std::optional<int> GroesseAusText(QStringView text)
 
 int GespeicherteGroesse()
 {
+#ifdef Q_OS_WIN
+    // Windows keeps the settings in the registry, read through QSettings.
+    const QSettings einstellungen(QSettings::NativeFormat, QSettings::UserScope,
+                                  QString::fromLatin1(kFirma), QString::fromLatin1(kProgramm));
+    return GroesseAusText(einstellungen.value(QLatin1String(kSchluessel)).toString()).value_or(100);
+#else
     const std::string pfad = einstellungsdatei();
     const int datei = pfad.empty() ? -1 : ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
     if (datei < 0)
@@ -187,6 +198,7 @@ int GespeicherteGroesse()
     if (gelesen <= 0)
         return 100;
     return groesseInDatei(std::string_view(text, size_t(gelesen))).value_or(100);
+#endif
 }
 
 void GroesseSpeichern(int prozent)

@@ -409,14 +409,55 @@ void TCanvas::paintShapes(QPainter &p, KeptList::const_iterator from) const
     }
 }
 
+std::vector<TShape> TCanvas::vectorShapes() const
+{
+    const QRectF bitmapRect(0, 0, Width(), Height());
+    std::vector<TShape> shapes;
+    shapes.reserve(kept.size());
+    for (const Kept &k : kept) {
+        TShape s = k.shape;
+        s.pen.Width = std::max(1, s.pen.Width);
+        const bool stroked = s.pen.Style != psClear;
+        // The bitmap's odd strokes cover the pixels below and right of their
+        // line; pixel centres lie half a pixel off the grid.
+        const double shift = (stroked && s.pen.Width % 2 == 1) ? 0.5 : 0.0;
+        const double margin = stroked ? s.pen.Width : 0.0;
+        const QRectF reach = bitmapRect.adjusted(-margin, -margin, margin, margin);
+        const Bounds b{reach.left(), reach.top(), reach.right(), reach.bottom()};
+        switch (s.kind) {
+        case TShape::Line:
+            s.line.translate(shift, shift);
+            if (!clipSegment(b, s.line))
+                continue;
+            break;
+        case TShape::Rect:
+            s.box.translate(shift, shift);
+            if (!s.box.intersects(reach))
+                continue;
+            s.box = s.box.intersected(reach);
+            break;
+        case TShape::Ellipse:
+            if (!s.box.intersects(reach))
+                continue;
+            break;
+        case TShape::Polygon:
+            if (!s.points.boundingRect().intersects(reach))
+                continue;
+            s.points = clipPolygon(b, s.points);
+            break;
+        }
+        shapes.push_back(std::move(s));
+    }
+    return shapes;
+}
+
 void TCanvas::paintVectors(QPainter &p) const
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setClipRect(QRectF(0, 0, Width(), Height()), Qt::IntersectClip);
-    const QRectF bitmapRect(0, 0, Width(), Height());
     // The bitmap starts white.
-    p.fillRect(bitmapRect, Qt::white);
+    p.fillRect(QRectF(0, 0, Width(), Height()), Qt::white);
     TPen applied{0xFFFFFFFFu, -1, psClear};
     TColor fill = 0xFFFFFFFFu;
     // A vector format writes every change of pen or brush, so only a change is made.
@@ -425,52 +466,31 @@ void TCanvas::paintVectors(QPainter &p) const
             p.setBrush(toQColor(colour));
         fill = colour;
     };
-    for (const Kept &k : kept) {
-        const TShape &s = k.shape;
-        const int width = std::max(1, s.pen.Width);
-        const bool stroked = s.pen.Style != psClear;
-        // The bitmap's odd strokes cover the pixels below and right of their
-        // line; pixel centres lie half a pixel off the grid.
-        const double shift = (stroked && width % 2 == 1) ? 0.5 : 0.0;
-        const double margin = stroked ? width : 0.0;
-        const QRectF reach = bitmapRect.adjusted(-margin, -margin, margin, margin);
+    for (const TShape &s : vectorShapes()) {
         if (s.pen.Color != applied.Color || s.pen.Width != applied.Width
             || s.pen.Style != applied.Style) {
-            if (stroked)
-                p.setPen(QPen(toQColor(s.pen.Color), width, Qt::SolidLine, Qt::SquareCap,
+            if (s.pen.Style != psClear)
+                p.setPen(QPen(toQColor(s.pen.Color), s.pen.Width, Qt::SolidLine, Qt::SquareCap,
                               Qt::RoundJoin));
             else
                 p.setPen(Qt::NoPen);
             applied = s.pen;
         }
         switch (s.kind) {
-        case TShape::Line: {
-            QLineF line = s.line.translated(shift, shift);
-            const Bounds b{reach.left(), reach.top(), reach.right(), reach.bottom()};
-            if (clipSegment(b, line))
-                p.drawLine(line);
+        case TShape::Line:
+            p.drawLine(s.line);
             break;
-        }
-        case TShape::Rect: {
-            const QRectF r = s.box.translated(shift, shift);
-            if (r.intersects(reach)) {
-                useBrush(s.brush);
-                p.drawRect(r.intersected(reach));
-            }
+        case TShape::Rect:
+            useBrush(s.brush);
+            p.drawRect(s.box);
             break;
-        }
         case TShape::Ellipse:
-            if (s.box.intersects(reach)) {
-                useBrush(s.brush);
-                p.drawEllipse(s.box);
-            }
+            useBrush(s.brush);
+            p.drawEllipse(s.box);
             break;
         case TShape::Polygon:
-            if (s.points.boundingRect().intersects(reach)) {
-                useBrush(s.brush);
-                const Bounds b{reach.left(), reach.top(), reach.right(), reach.bottom()};
-                p.drawPolygon(clipPolygon(b, s.points));
-            }
+            useBrush(s.brush);
+            p.drawPolygon(s.points);
             break;
         }
     }

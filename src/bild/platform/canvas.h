@@ -106,6 +106,13 @@ public:
     // a shape drawn again counted where it was drawn last.
     std::vector<TShape> shapes() const;
 
+    // The shapes as the vector forms draw them: pens at least one pixel wide,
+    // odd strokes moved onto the pixels the bitmap covers, lines and polygons
+    // cut and rectangles shortened at the bitmap's edge, shapes wholly outside
+    // it left out. Drawn on white and clipped to the bitmap, they are the
+    // picture.
+    std::vector<TShape> vectorShapes() const;
+
     // Draws the picture again as vectors, antialiased, in the canvas's pixel
     // terms: (0, 0)-(Width(), Height()) is the bitmap. Shapes that lie wholly
     // outside the bitmap are left out and lines are cut at its edge.

@@ -33,20 +33,32 @@ QString withFullStop(QString text)
     return text;
 }
 
-// Where Debian's fonts-wine puts its outline clone of "MS Sans Serif".
-const char *const kDesignSchrift = "/usr/share/wine/fonts/ms_sans_serif.ttf";
-// The same package's Tahoma, the designed face's scalable successor: outlines
-// that stay sharp at any device pixel ratio, letters of nearly the same widths.
-const char *const kSkalierbareSchrift = "/usr/share/wine/fonts/tahoma.ttf";
+// Debian's fonts-wine brings an outline clone of "MS Sans Serif", the designed
+// face, and Tahoma, its scalable successor: outlines that stay sharp at any
+// device pixel ratio, letters of nearly the same widths. The Windows build
+// carries the same two files in the fonts folder beside the program, so that
+// its captions are the same pixels.
+const char *const kDesignSchrift = "ms_sans_serif.ttf";
+const char *const kSkalierbareSchrift = "tahoma.ttf";
+
+QString schriftdatei(const char *name)
+{
+#ifdef Q_OS_WIN
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/") + QLatin1String(name);
+#else
+    return QStringLiteral("/usr/share/wine/fonts/") + QLatin1String(name);
+#endif
+}
 
 // The height a widget's designed face was chosen for.
 const char *const kHoehe = "tessomatSchrifthoehe";
 
-QString registriert(const char *pfad)
+QString registriert(const char *name)
 {
-    if (!QFileInfo::exists(QLatin1String(pfad)))
+    const QString pfad = schriftdatei(name);
+    if (!QFileInfo::exists(pfad))
         return QString();
-    const int id = QFontDatabase::addApplicationFont(QLatin1String(pfad));
+    const int id = QFontDatabase::addApplicationFont(pfad);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     return families.isEmpty() ? QString() : families.first();
 }

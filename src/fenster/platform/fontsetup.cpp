@@ -5,10 +5,15 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-#include <fontconfig/fontconfig.h>
-
 #include <atomic>
 #include <thread>
+
+// Windows lists its fonts through its own font service, with no configuration
+// to parse first: there the set-up is not begun, and Qt does its usual work at
+// the first font.
+#ifndef Q_OS_WIN
+
+#include <fontconfig/fontconfig.h>
 
 namespace {
 
@@ -101,3 +106,11 @@ FontSetup::~FontSetup()
 {
     leser.beenden();
 }
+
+#else
+
+void beginFontSetup() {}
+FontSetup::FontSetup() = default;
+FontSetup::~FontSetup() = default;
+
+#endif
