@@ -6,7 +6,10 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QHash>
 #include <QLibrary>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -40,9 +43,30 @@ TUebertragung uebertragung()
     return funktion;
 }
 
+std::vector<TBraillezelle> uebertragen(const QString &text);
+
 } // namespace
 
 std::vector<TBraillezelle> Brailleschrift(const QString &text)
+{
+    // A sheet writes the same words many times (axis names, instructions,
+    // page lines), and each call into liblouis first looks its table up anew:
+    // a text is translated once a run.
+    static QMutex sperre;
+    static QHash<QString, std::vector<TBraillezelle>> uebertragene;
+    const QMutexLocker halten(&sperre);
+    auto fertig = uebertragene.constFind(text);
+    if (fertig == uebertragene.cend()) {
+        if (uebertragene.size() >= 10000) // a long session keeps no endless store
+            uebertragene.clear();
+        fertig = uebertragene.insert(text, uebertragen(text));
+    }
+    return *fertig;
+}
+
+namespace {
+
+std::vector<TBraillezelle> uebertragen(const QString &text)
 {
     std::vector<TBraillezelle> zellen;
     static_assert(sizeof(widechar) == sizeof(char32_t));
@@ -76,6 +100,8 @@ std::vector<TBraillezelle> Brailleschrift(const QString &text)
     throw EDateifehler(
         QStringLiteral("Der Text „%1“ lässt sich nicht in Blindenschrift übertragen.").arg(text));
 }
+
+} // namespace
 
 std::vector<QPointF> Braillepunkte(const std::vector<TBraillezelle> &zellen, QPointF ort)
 {
