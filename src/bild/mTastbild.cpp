@@ -5,8 +5,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QImage>
 #include <QHash>
+#include <QImage>
 #include <QLibrary>
 #include <QMutex>
 #include <QMutexLocker>
@@ -50,8 +50,8 @@ std::vector<TBraillezelle> uebertragen(const QString &text);
 std::vector<TBraillezelle> Brailleschrift(const QString &text)
 {
     // A sheet writes the same words many times (axis names, instructions,
-    // page lines), and each call into liblouis first looks its table up anew:
-    // a text is translated once a run.
+    // page lines), and a call into liblouis costs what some four characters
+    // cost before its first one: a text is translated once a run.
     static QMutex sperre;
     static QHash<QString, std::vector<TBraillezelle>> uebertragene;
     const QMutexLocker halten(&sperre);
