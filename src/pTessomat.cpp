@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -54,6 +55,15 @@ void anmelden()
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tessomat.Tessomat"));
 }
 
+// A tactile sheet: its braille comes before its first letter of ink.
+bool tastblatt(int argc, char *argv[])
+{
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+        if (std::strcmp(argv[i], "--tastbar") == 0)
+            return true;
+    return false;
+}
+
 // Export, help and version need no display and make no widget: a
 // QGuiApplication has none to make.
 int ohneFenster(int argc, char *argv[])
@@ -65,6 +75,13 @@ int ohneFenster(int argc, char *argv[])
 #else
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+    // A tactile sheet needs its font only once its braille is planned, so
+    // fontconfig's configuration is read on a thread of its own meanwhile.
+    // Qt's font list stays on this thread: the thread never touches Qt, so a
+    // run that ends early (help, a wrong option) leaves it nothing to undo.
+    // Other runs use a font at once and would only read it twice.
+    if (tastblatt(argc, argv))
+        beginFontSetup();
     QGuiApplication app(argc, argv);
     anmelden();
     QString datei;

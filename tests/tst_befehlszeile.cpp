@@ -82,6 +82,8 @@ private slots:
     void tactileWorksheetSamePoints();
     void tactileWorksheetRefused_data();
     void tactileWorksheetRefused();
+    void tactileWorksheetEndsEarly_data();
+    void tactileWorksheetEndsEarly();
     void sizeRefused_data();
     void sizeRefused();
     void sizeLeavesExportAlone();
@@ -502,6 +504,34 @@ void TestBefehlszeile::tactileWorksheetRefused()
     const Lauf lauf = starte(argumente);
     QCOMPARE(lauf.code, 2);
     QVERIFY2(lauf.fehler.contains(QStringLiteral("--tastbar geht nur mit --arbeitsblatt.")), qPrintable(lauf.fehler));
+    QVERIFY(QDir(leer.path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestBefehlszeile::tactileWorksheetEndsEarly_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("help") << "--help" << 0 << "--tastbar";
+    QTest::newRow("unknown option") << "--unbekannt" << 1 << "Unbekannte Option";
+}
+
+// A tactile sheet's run reads its fonts on a second thread from the start;
+// help or a wrong option ends the run while that thread may still read, and
+// the run must still end as asked, writing nothing. Repeated, as the thread's
+// timing varies.
+void TestBefehlszeile::tactileWorksheetEndsEarly()
+{
+    QFETCH(QString, option);
+    QFETCH(int, code);
+    QFETCH(QString, meldung);
+    QTemporaryDir leer;
+    for (int i = 0; i < 5; ++i) {
+        const Lauf lauf = starte({QStringLiteral("--arbeitsblatt"), leer.filePath(QStringLiteral("blatt.pdf")),
+                                  QStringLiteral("--tastbar"), option});
+        QVERIFY2(lauf.code == code, qPrintable(QString::number(lauf.code) + u' ' + lauf.fehler));
+        QVERIFY2((lauf.aus + lauf.fehler).contains(meldung), qPrintable(lauf.aus + lauf.fehler));
+    }
     QVERIFY(QDir(leer.path()).entryList(QDir::Files).isEmpty());
 }
 

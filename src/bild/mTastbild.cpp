@@ -5,8 +5,11 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QLibrary>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -46,6 +49,8 @@ TUebertragung uebertragung()
     return funktion;
 }
 
+std::vector<TBraillezelle> uebertragen(const QString &text);
+
 } // namespace
 
 bool BrailleVerfuegbar()
@@ -54,6 +59,25 @@ bool BrailleVerfuegbar()
 }
 
 std::vector<TBraillezelle> Brailleschrift(const QString &text)
+{
+    // A sheet writes the same words many times (axis names, instructions,
+    // page lines), and a call into liblouis costs what some four characters
+    // cost before its first one: a text is translated once a run.
+    static QMutex sperre;
+    static QHash<QString, std::vector<TBraillezelle>> uebertragene;
+    const QMutexLocker halten(&sperre);
+    auto fertig = uebertragene.constFind(text);
+    if (fertig == uebertragene.cend()) {
+        if (uebertragene.size() >= 10000) // a long session keeps no endless store
+            uebertragene.clear();
+        fertig = uebertragene.insert(text, uebertragen(text));
+    }
+    return *fertig;
+}
+
+namespace {
+
+std::vector<TBraillezelle> uebertragen(const QString &text)
 {
     std::vector<TBraillezelle> zellen;
     static_assert(sizeof(widechar) == sizeof(char32_t));
@@ -87,6 +111,8 @@ std::vector<TBraillezelle> Brailleschrift(const QString &text)
     throw EDateifehler(
         QStringLiteral("Der Text „%1“ lässt sich nicht in Blindenschrift übertragen.").arg(text));
 }
+
+} // namespace
 
 #else
 
