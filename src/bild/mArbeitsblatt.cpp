@@ -846,19 +846,26 @@ void ArbeitsblattMalen(QPagedPaintDevice &seiten, const TBlattPlan &plan)
     p.end();
 }
 
-void ArbeitsblattMalen(QPainter &p, QPagedPaintDevice &seiten, const TBlattPlan &plan)
+void SeitenMalen(QPainter &p, QPagedPaintDevice &seiten, std::size_t anzahl,
+                 const std::function<void(std::size_t seite, double proMm)> &malen)
 {
     const int dpi = seiten.logicalDpiX();
     const double proMm = dpi / 25.4;
     // A printer's painter starts at the corner of what it can print, not of the paper.
     const QPoint rand = seiten.pageLayout().paintRectPixels(dpi).topLeft();
-    for (size_t i = 0; i < plan.Seiten.size(); ++i) {
+    for (std::size_t i = 0; i < anzahl; ++i) {
         if (i > 0 && !seiten.newPage())
             throw EDateifehler(QStringLiteral("Eine neue Seite lässt sich nicht beginnen"));
         p.resetTransform();
         p.translate(-rand);
-        seiteMalen(p, plan.Seiten[i], proMm);
+        malen(i, proMm);
     }
+}
+
+void ArbeitsblattMalen(QPainter &p, QPagedPaintDevice &seiten, const TBlattPlan &plan)
+{
+    SeitenMalen(p, seiten, plan.Seiten.size(),
+                [&](std::size_t i, double proMm) { seiteMalen(p, plan.Seiten[i], proMm); });
 }
 
 void ArbeitsblattSpeichern(const TArbeitsblatt &blatt, const QString &pfad)

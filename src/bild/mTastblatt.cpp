@@ -437,17 +437,8 @@ void TastblattMalen(QPagedPaintDevice &seiten, const TTastblattPlan &plan)
 
 void TastblattMalen(QPainter &p, QPagedPaintDevice &seiten, const TTastblattPlan &plan)
 {
-    const int dpi = seiten.logicalDpiX();
-    const double proMm = dpi / 25.4;
-    // A printer's painter starts at the corner of what it can print, not of the paper.
-    const QPoint rand = seiten.pageLayout().paintRectPixels(dpi).topLeft();
-    for (size_t i = 0; i < plan.Seiten.size(); ++i) {
-        if (i > 0 && !seiten.newPage())
-            throw EDateifehler(QStringLiteral("Eine neue Seite lässt sich nicht beginnen"));
-        p.resetTransform();
-        p.translate(-rand);
-        seiteMalen(p, plan.Seiten[i], proMm);
-    }
+    SeitenMalen(p, seiten, plan.Seiten.size(),
+                [&](std::size_t i, double proMm) { seiteMalen(p, plan.Seiten[i], proMm); });
 }
 
 void TastblattSpeichern(const TArbeitsblatt &blatt, const QString &pfad)
