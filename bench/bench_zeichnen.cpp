@@ -11,6 +11,7 @@
 #include "mStunde.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLine>
 #include <QPainter>
@@ -19,6 +20,10 @@
 #include <QVector>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -238,6 +243,60 @@ void BM_rueckgaengig(benchmark::State &state)
     }
 }
 BENCHMARK(BM_rueckgaengig)->Unit(benchmark::kMillisecond);
+
+// The lesson of just under 1 MiB that bench/wiederholte-stunde writes:
+// fourteen points, plotted, then vectors, lines and arrows over six pairs.
+TStunde wiederholteStunde()
+{
+    TStunde stunde;
+    for (int k = 1; k <= MaxPunkte; ++k)
+        stunde << PunktSchritt(QString::number(k % 5 - 2), QString::number(k - 7),
+                               QString::number(k % 7 - 3));
+    stunde << ZeichnenSchritt();
+    const int paare[6][2] = {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {14, 9}, {6, 12}};
+    const TSchritt::TArt arten[3] = {TSchritt::Vektor, TSchritt::Linie, TSchritt::Pfeil};
+    qsizetype groesse = 0;
+    for (int i = 0;; ++i) {
+        const TSchritt s = PaarSchritt(arten[i % 3], paare[(i / 3) % 6][0], paare[(i / 3) % 6][1]);
+        groesse += StundeSchreiben({s}).size() - qsizetype(sizeof("Tessomat-Stunde 1"));
+        if (groesse > 999000)
+            break;
+        stunde << s;
+    }
+    return stunde;
+}
+
+// Undo and redo of twenty steps done by hand after opening that lesson:
+// twenty back, twenty forward, and again, each timed on its own. The time
+// is the mean of both; the counters give the median and the largest of each.
+void BM_rueckgaengigGrosseStunde(benchmark::State &state)
+{
+    fenster();
+    StundeAbspielen(wiederholteStunde());
+    for (int i = 0; i < 20; ++i)
+        Lektion().Ausfuehren(PaarSchritt(i % 2 ? TSchritt::Vektor : TSchritt::Linie, i % 14 + 1,
+                                         (i * 5 + 3) % 14 + 1));
+    std::vector<double> rueck, wieder;
+    int schritt = 0;
+    for (auto _ : state) {
+        const bool zurueck = (schritt++ / 20) % 2 == 0;
+        QElapsedTimer uhr;
+        uhr.start();
+        if (zurueck)
+            StundeRueckgaengig();
+        else
+            StundeWiederholen();
+        const double sekunden = double(uhr.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(sekunden);
+        (zurueck ? rueck : wieder).push_back(sekunden * 1e3);
+    }
+    for (auto [name, zeiten] : {std::pair{"undo", &rueck}, std::pair{"redo", &wieder}}) {
+        std::sort(zeiten->begin(), zeiten->end());
+        state.counters[std::string(name) + "_median_ms"] = zeiten->at(zeiten->size() / 2);
+        state.counters[std::string(name) + "_max_ms"] = zeiten->back();
+    }
+}
+BENCHMARK(BM_rueckgaengigGrosseStunde)->UseManualTime()->Iterations(80)->Unit(benchmark::kMillisecond);
 
 void BM_svgDerVollenStunde(benchmark::State &state)
 {

@@ -10,13 +10,28 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <QByteArray>
+#include <QList>
+#include <QtGlobal>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 
 #include <cstdlib>
+#endif
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#include <QDir>
+#include <QFile>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -95,15 +110,92 @@ int ohneFenster(int argc, char *argv[])
     return 2;
 }
 
+// Qt looks for its runtime folder as it starts and, where the session names
+// none, says so in English on every run before it takes the folder of its
+// own choice. That folder, made as Qt would make it, is named for it; where
+// it is not the user's own and private, Qt is left to say so.
+void laufzeitordnerNennen()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const passwd *benutzer = ::getpwuid(::geteuid());
+    if (!benutzer)
+        return;
+    const QByteArray ordner =
+        QFile::encodeName(QDir::tempPath()) + "/runtime-" + QByteArray(benutzer->pw_name);
+    ::mkdir(ordner.constData(), 0700);
+    struct stat info = {};
+    if (::lstat(ordner.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
+        && (info.st_mode & 0777) == 0700)
+        qputenv("XDG_RUNTIME_DIR", ordner);
+#endif
+}
+
+const char kOhneAnzeige[] =
+    "Tessomat braucht eine Anzeige für sein Fenster und findet keine. Ohne Anzeige gehen "
+    "--export, --tastbild und --arbeitsblatt (tessomat --help sagt mehr).";
+
+// Qt ends the program with an abort when its platform finds no display, so
+// the plain case is seen before: the default platform or X11 asked for, and
+// neither an X11 nor a Wayland display named.
+bool anzeigeFehlt(int argc, char *argv[])
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    QByteArray plattform = qgetenv("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc && std::strcmp(argv[i], "--") != 0; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0)
+            plattform = argv[i + 1];
+    if (!plattform.isEmpty() && !plattform.startsWith("xcb"))
+        return false;
+    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return false;
+#endif
+}
+
+// A display that is named but cannot be reached shows only as the QApplication
+// is made: Qt's messages until then are held back, and its final one becomes
+// the German message instead of an abort.
+QList<QPair<QtMsgType, QString>> zurueckgehalten;
+QtMessageHandler frueherer = nullptr;
+
+void beimStart(QtMsgType art, const QMessageLogContext &, const QString &text)
+{
+    if (art == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", kOhneAnzeige);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    zurueckgehalten.append({art, text});
+}
+
+void gestartet()
+{
+    qInstallMessageHandler(frueherer);
+    for (const auto &[art, text] : std::as_const(zurueckgehalten))
+        qt_message_output(art, QMessageLogContext(), text);
+    zurueckgehalten.clear();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    laufzeitordnerNennen();
     if (OhneFenster(argc, argv))
         return ohneFenster(argc, argv);
+    if (anzeigeFehlt(argc, argv)) {
+        std::fprintf(stderr, "%s\n", kOhneAnzeige);
+        return 1;
+    }
     GroesseVorbereiten(argc, argv); // Qt fixes the scale factor at the next line
     beginFontSetup();
+    frueherer = qInstallMessageHandler(beimStart);
     QApplication app(argc, argv);
+    gestartet();
     const FontSetup schriften;
     anmelden();
     QString datei;

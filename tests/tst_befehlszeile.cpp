@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <sys/socket.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,6 +70,8 @@ private slots:
     void exportRefused_data();
     void exportRefused();
     void tactilePrintWithoutDisplay();
+    void writesOnlyRegularFiles_data();
+    void writesOnlyRegularFiles();
     void specialFilesRefusedWithoutWaiting_data();
     void specialFilesRefusedWithoutWaiting();
     void repeatedFiguresCostNothing_data();
@@ -87,6 +90,9 @@ private slots:
     void sizeRefused_data();
     void sizeRefused();
     void sizeLeavesExportAlone();
+    void noDisplay_data();
+    void noDisplay();
+    void wrongOptionEndsCleanly();
 
 private:
     QString schreibe(const QString &name, const QByteArray &inhalt);
@@ -191,6 +197,148 @@ void TestBefehlszeile::tactilePrintWithoutDisplay()
     QVERIFY(falsch.code > 0);
     QVERIFY2(falsch.fehler.contains(fehlt), qPrintable(falsch.fehler));
     QVERIFY(!QFile::exists(fehlt));
+}
+
+namespace {
+
+// What a path is, in enough detail to see that it was left alone: a link and
+// what it names, a device and its numbers, a pipe, a folder and its entries,
+// a file and its bytes.
+QString zustand(const QString &pfad)
+{
+    const QByteArray name = QFile::encodeName(pfad);
+    struct stat info = {};
+    if (::lstat(name.constData(), &info) != 0)
+        return QStringLiteral("fehlt");
+    if (S_ISLNK(info.st_mode)) {
+        const QString ziel = QFile::symLinkTarget(pfad);
+        return QStringLiteral("Verweis auf %1: %2").arg(ziel, zustand(ziel));
+    }
+    if (S_ISCHR(info.st_mode))
+        return QStringLiteral("Gerät %1,%2").arg(major(info.st_rdev)).arg(minor(info.st_rdev));
+    if (S_ISFIFO(info.st_mode))
+        return QStringLiteral("Pipe");
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("Ordner ") + QDir(pfad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u',');
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return QStringLiteral("unlesbar");
+    return QStringLiteral("Datei ") + QString::fromLatin1(datei.readAll().toHex());
+}
+
+bool einhaengen(const QString &ordner, const QString &optionen)
+{
+    return QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                      optionen, QStringLiteral("tmpfs"), ordner})
+           == 0;
+}
+
+} // namespace
+
+void TestBefehlszeile::writesOnlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QString>("befehl");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("meldung");
+    const QString keine = QStringLiteral("„ziel.pdf“ ist keine gewöhnliche Datei und bleibt, wie sie ist");
+    QTest::newRow("gewöhnliche Datei") << "datei" << "--export" << 0 << QString();
+    QTest::newRow("fehlt") << "fehlt" << "--tastbild" << 0 << QString();
+    QTest::newRow("Verweis auf eine Datei") << "verweis-datei" << "--arbeitsblatt" << 0 << QString();
+    QTest::newRow("Ordner") << "ordner" << "--export" << 1 << "Das ist ein Ordner, keine Datei";
+    QTest::newRow("Pipe") << "pipe" << "--export" << 1 << keine;
+    QTest::newRow("Verweis auf ein Gerät") << "verweis-geraet" << "--tastbild" << 1 << keine;
+    QTest::newRow("Gerät") << "geraet" << "--arbeitsblatt" << 1 << keine;
+    QTest::newRow("Ordner nur lesbar") << "nur-lesbar" << "--tastbild" << 1
+                                       << "Dort lässt sich keine Datei anlegen: der Datenträger ist schreibgeschützt";
+    QTest::newRow("Datenträger voll") << "voll" << "--arbeitsblatt" << 1
+                                      << "Beim Schreiben ging etwas schief: der Datenträger ist voll. Die Datei, die "
+                                         "schon da war, bleibt, wie sie war";
+    QTest::newRow("leerer Name") << "leer" << "--arbeitsblatt" << 1 << "Es ist kein Dateiname angegeben";
+}
+
+// An output replaces nothing but a regular file; anything else stays as it
+// was, and the run says why in German.
+void TestBefehlszeile::writesOnlyRegularFiles()
+{
+    QFETCH(QString, art);
+    QFETCH(QString, befehl);
+    QFETCH(int, code);
+    QFETCH(QString, meldung);
+    QTemporaryDir hier;
+    const QString stunde = schreibe(QStringLiteral("ziele.tessomat"), kStunde);
+    QString ziel = hier.filePath(QStringLiteral("ziel.pdf"));
+    const QString datei = hier.filePath(QStringLiteral("datei.pdf"));
+    QFile alt(datei);
+    QVERIFY(alt.open(QIODevice::WriteOnly) && alt.write("alt") == 3);
+    alt.close();
+    const QByteArray name = QFile::encodeName(ziel);
+    QString eingehaengt;
+    const auto aushaengen = qScopeGuard([&eingehaengt] {
+        if (!eingehaengt.isEmpty())
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), eingehaengt});
+    });
+    if (art == QLatin1String("datei")) {
+        ziel = datei;
+    } else if (art == QLatin1String("verweis-datei")) {
+        QVERIFY(QFile::link(datei, ziel));
+    } else if (art == QLatin1String("ordner")) {
+        QVERIFY(QDir(hier.path()).mkdir(QStringLiteral("ziel.pdf")));
+    } else if (art == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (art == QLatin1String("geraet") || art == QLatin1String("verweis-geraet")) {
+        // A node of its own, never the system's: were it replaced, nothing is lost.
+        const QString knoten = art == QLatin1String("geraet") ? ziel : hier.filePath(QStringLiteral("knoten"));
+        if (::mknod(QFile::encodeName(knoten).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("mknod is not permitted here");
+        if (knoten != ziel)
+            QVERIFY(QFile::link(knoten, ziel));
+    } else if (art == QLatin1String("nur-lesbar") || art == QLatin1String("voll")) {
+        const QString unter = hier.filePath(QStringLiteral("unter"));
+        QVERIFY(QDir(hier.path()).mkdir(QStringLiteral("unter")));
+        if (!einhaengen(unter, QStringLiteral("size=64k")))
+            QSKIP("a small file system of its own cannot be mounted here (mount needs root)");
+        eingehaengt = unter;
+        ziel = unter + QStringLiteral("/ziel.pdf");
+        QFile vorher(ziel);
+        QVERIFY(vorher.open(QIODevice::WriteOnly) && vorher.write("alt") == 3);
+        vorher.close();
+        if (art == QLatin1String("nur-lesbar")) {
+            QCOMPARE(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"), unter}), 0);
+        } else {
+            // Whatever room is left is taken.
+            QFile fuellung(unter + QStringLiteral("/fuellung"));
+            QVERIFY(fuellung.open(QIODevice::WriteOnly));
+            const QByteArray block(1024, 'x');
+            while (fuellung.write(block) == block.size() && fuellung.flush()) {
+            }
+        }
+    } else if (art == QLatin1String("leer")) {
+        ziel.clear();
+    }
+    const QString davor = zustand(ziel);
+    QStringList argumente{befehl, ziel};
+    if (befehl != QLatin1String("--arbeitsblatt"))
+        argumente << stunde;
+    const Lauf lauf = starte(argumente, 30000);
+    QVERIFY2(lauf.code == code, qPrintable(QStringLiteral("%1: %2").arg(lauf.code).arg(lauf.fehler)));
+    if (code == 0) {
+        // Written in place of a file, or where a link points.
+        QVERIFY(lauf.fehler.isEmpty());
+        QFile neu(ziel);
+        QVERIFY(neu.open(QIODevice::ReadOnly));
+        QVERIFY(neu.readAll().startsWith("%PDF"));
+        if (art == QLatin1String("verweis-datei"))
+            QCOMPARE(QFile::symLinkTarget(ziel), datei);
+        return;
+    }
+    QVERIFY2(lauf.fehler.contains(meldung), qPrintable(lauf.fehler));
+    QVERIFY2(!lauf.fehler.contains(QStringLiteral("vielleicht")), qPrintable(lauf.fehler));
+    QCOMPARE(zustand(ziel), davor);
+    // Nothing of its own left beside the target.
+    const QString neben = ziel.isEmpty() ? hier.path() : QFileInfo(ziel).path();
+    QVERIFY2(QDir(neben).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral("ziel.pdf.")).isEmpty(),
+             qPrintable(QDir(neben).entryList(QDir::Files | QDir::Hidden | QDir::System).join(u' ')));
 }
 
 void TestBefehlszeile::specialFilesRefusedWithoutWaiting_data()
@@ -588,6 +736,55 @@ void TestBefehlszeile::sizeLeavesExportAlone()
     QFile::remove(einstellungen);
     QVERIFY2(lauf.code == 0, qPrintable(lauf.fehler));
     QCOMPARE(QImage(ziel).size(), QSize(737, 704));
+}
+
+void TestBefehlszeile::noDisplay_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::newRow("a lesson") << QStringList{QStringLiteral("stunde.tessomat")};
+    QTest::newRow("a wrong option") << QStringList{QStringLiteral("-x")};
+    QTest::newRow("a size") << QStringList{QStringLiteral("--groesse"), QStringLiteral("150")};
+}
+
+// The window needs a display; without one the run says so in German and
+// names what works without, instead of Qt's abort.
+void TestBefehlszeile::noDisplay()
+{
+    QFETCH(QStringList, argumente);
+    const Lauf lauf = starte(argumente, 30000);
+    QVERIFY2(lauf.code == 1, qPrintable(QStringLiteral("%1: %2").arg(lauf.code).arg(lauf.fehler)));
+    QCOMPARE(lauf.fehler.trimmed(),
+             QStringLiteral("Tessomat braucht eine Anzeige für sein Fenster und findet keine. Ohne Anzeige gehen "
+                            "--export, --tastbild und --arbeitsblatt (tessomat --help sagt mehr)."));
+}
+
+// A wrong option ends the window's run from inside Qt's parser, while the
+// fonts may still be in the making on their own thread: run after run, the
+// parser's one line and nothing else, and the code it gives.
+void TestBefehlszeile::wrongOptionEndsCleanly()
+{
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    umgebung.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    umgebung.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    QStringList anders;
+    int runden = 0;
+    for (; runden < 40 && anders.isEmpty(); ++runden) {
+        QProcess prozess;
+        prozess.setProcessEnvironment(umgebung);
+        prozess.start(QStringLiteral(TESSOMAT_PROGRAMM), {QStringLiteral("-x")});
+        if (!prozess.waitForFinished(30000)) {
+            prozess.kill();
+            prozess.waitForFinished();
+            anders << QStringLiteral("hangs");
+            break;
+        }
+        const QString fehler = QString::fromUtf8(prozess.readAllStandardError());
+        if (prozess.exitStatus() != QProcess::NormalExit || prozess.exitCode() != 1
+            || fehler != QStringLiteral("tessomat: Unbekannte Option 'x'.\n"))
+            anders << QStringLiteral("%1 %2: %3").arg(prozess.exitStatus()).arg(prozess.exitCode()).arg(fehler);
+    }
+    QVERIFY2(anders.isEmpty(), qPrintable(QStringLiteral("run %1: ").arg(runden) + anders.join(u'\n')));
 }
 
 QTEST_MAIN(TestBefehlszeile)

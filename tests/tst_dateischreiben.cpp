@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,18 +17,15 @@ class TestDateiSchreiben : public QObject
 private slots:
     void ganzOderGarNicht_data();
     void ganzOderGarNicht();
+    void windowsGeraetename_data();
+    void windowsGeraetename();
 };
 
 namespace {
 
 enum class TVerlauf { Gelingt, MeldetFehler, WirftSelbst };
 
-QString meldung(TSchreibschritt schritt, const QString &grund)
-{
-    return (schritt == TSchreibschritt::Anlegen ? QStringLiteral("anlegen: ")
-                                                : QStringLiteral("schreiben: "))
-           + grund;
-}
+const QString kKopf = QStringLiteral("Kopf.\n");
 
 } // namespace
 
@@ -40,11 +38,15 @@ void TestDateiSchreiben::ganzOderGarNicht_data()
 
     QTest::newRow("written") << "alt.txt" << int(TVerlauf::Gelingt) << QString() << QByteArray("neu");
     QTest::newRow("writer fails: the old file stays")
-        << "alt.txt" << int(TVerlauf::MeldetFehler) << "schreiben: " << QByteArray("alt");
+        << "alt.txt" << int(TVerlauf::MeldetFehler) << "Kopf.\nBeim Schreiben ging etwas schief"
+        << QByteArray("alt");
     QTest::newRow("writer raises: the old file stays")
         << "alt.txt" << int(TVerlauf::WirftSelbst) << "eigener Fehler" << QByteArray("alt");
-    QTest::newRow("no such folder") << "fehlt/neu.txt" << int(TVerlauf::Gelingt) << "anlegen: "
+    QTest::newRow("no such folder") << "fehlt/neu.txt" << int(TVerlauf::Gelingt)
+                                    << "Kopf.\nDort lässt sich keine Datei anlegen: den Ordner gibt es nicht"
                                     << QByteArray();
+    QTest::newRow("a folder") << "" << int(TVerlauf::Gelingt) << "Kopf.\nDas ist ein Ordner, keine Datei"
+                              << QByteArray();
 }
 
 void TestDateiSchreiben::ganzOderGarNicht()
@@ -71,7 +73,7 @@ void TestDateiSchreiben::ganzOderGarNicht()
                     throw EDateifehler(QStringLiteral("eigener Fehler"));
                 return verlauf == int(TVerlauf::Gelingt) && datei->write("u") == 1;
             },
-            meldung);
+            kKopf);
     } catch (const EDateifehler &e) {
         gemeldet = e.Text();
     }
@@ -79,7 +81,9 @@ void TestDateiSchreiben::ganzOderGarNicht()
              qPrintable(gemeldet));
 
     QFile gelesen(pfad);
-    if (danach.isNull()) {
+    if (name.isEmpty()) {
+        QVERIFY(QFileInfo(pfad).isDir());
+    } else if (danach.isNull()) {
         QVERIFY(!gelesen.exists());
     } else {
         QVERIFY(gelesen.open(QIODevice::ReadOnly));
@@ -88,6 +92,29 @@ void TestDateiSchreiben::ganzOderGarNicht()
     // No half-written file of its own is left beside it.
     QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("alt.txt")});
+}
+
+void TestDateiSchreiben::windowsGeraetename_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("geraet");
+    QTest::newRow("NUL") << "NUL" << true;
+    QTest::newRow("lower case with an extension") << "con.png" << true;
+    QTest::newRow("in a folder, blank before the dot") << "C:\\Bilder\\aux .pdf" << true;
+    QTest::newRow("COM1") << "com1.tessomat" << true;
+    QTest::newRow("LPT9") << "x/LPT9" << true;
+    QTest::newRow("COM0 is a file") << "COM0.png" << false;
+    QTest::newRow("COM10 is a file") << "COM10" << false;
+    QTest::newRow("a longer name") << "console.png" << false;
+    QTest::newRow("a folder called NUL") << "NUL/bild.png" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestDateiSchreiben::windowsGeraetename()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, geraet);
+    QCOMPARE(WindowsGeraetename(name), geraet);
 }
 
 QTEST_GUILESS_MAIN(TestDateiSchreiben)

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QStyleOption>
 #include <QtTest>
 
 namespace {
@@ -310,6 +311,11 @@ void TestGroesse::sizeAppliesAtOnceKeepingTheLesson()
                           window->BtVektoren->isEnabled()}),
              frei);
     QVERIFY(window->LiBoPunkte->hasFocus());
+    // And shows its focus frame without waiting for a Tab.
+    QStyleOption stil;
+    stil.initFrom(window->LiBoPunkte);
+    QVERIFY(stil.state.testFlag(QStyle::State_HasFocus));
+    QVERIFY(stil.state.testFlag(QStyle::State_KeyboardFocusChange));
     // The picture, drawn again at device pixels, is the same at 100 %.
     const QImage bild125 = window->ImKoordinatensystem->Canvas().image();
     QCOMPARE(bild125.size(), QSize(921, 880));

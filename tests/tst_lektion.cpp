@@ -57,7 +57,7 @@ private slots:
     void componentsAndLines_data();
     void componentsAndLines();
     void stepsAndFigures();
-    void undoPlaysBackAllButTheLast();
+    void undoIsAllButTheLast();
     void undoBringsAWipedLessonBack();
     void newActionDropsRedoAndOpeningStartsAfresh();
 };
@@ -242,12 +242,13 @@ void TestLektion::stepsAndFigures()
 
 // After an undo the lesson is what the remaining steps make of a new one,
 // pick and plotting state included; redo brings the step back.
-void TestLektion::undoPlaysBackAllButTheLast()
+void TestLektion::undoIsAllButTheLast()
 {
     const TStunde stunde = kZweiGezeichnet + TStunde{vektor(1, 2), linie(2, 1), punkt(5, 5, 5)};
     TLektion lektion;
     tun(lektion, stunde);
     QSignalSpy neu(&lektion, &TLektion::neu);
+    QSignalSpy zurueck(&lektion, &TLektion::zurueckgenommen);
     for (qsizetype n = stunde.size() - 1; n >= 0; --n) {
         lektion.Rueckgaengig();
         TLektion soll;
@@ -262,7 +263,9 @@ void TestLektion::undoPlaysBackAllButTheLast()
                  (QList<int>{soll.AuswahlNr1(), soll.AuswahlNr2()}));
         QCOMPARE(lektion.AuswahlVollstaendig(), soll.AuswahlVollstaendig());
     }
-    QCOMPARE(neu.size(), stunde.size());
+    // Taken back at once, each: nothing is played again from the start.
+    QCOMPARE(zurueck.size(), stunde.size());
+    QCOMPARE(neu.size(), 0);
     QVERIFY(!lektion.KannRueckgaengig());
     QVERIFY(lektion.KannWiederholen());
     while (lektion.KannWiederholen())

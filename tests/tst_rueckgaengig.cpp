@@ -67,6 +67,8 @@ class TestRueckgaengig : public TProgrammTest
 private slots:
     void undoIsTheLessonWithoutTheLastSteps_data();
     void undoIsTheLessonWithoutTheLastSteps();
+    void undoOnALargeLesson_data();
+    void undoOnALargeLesson();
     void toldInWords();
     void offeredOnlyWhenPossible();
     void savedIsWhatIsShown();
@@ -122,6 +124,53 @@ void TestRueckgaengig::undoIsTheLessonWithoutTheLastSteps()
     if (QTest::currentTestFailed())
         return;
     StundeAbspielen(stundeNach(getan));
+    vergleiche(nachRedo, TFensterzustand::jetzt());
+}
+
+// A lesson opened with thousands of figures, most of them drawn over and
+// over, then steps by hand, some of them figures the lesson drew already.
+void TestRueckgaengig::undoOnALargeLesson_data()
+{
+    QTest::addColumn<TStunde>("getan");
+    TStunde hand = {PaarSchritt(TSchritt::Vektor, 3, 7), PaarSchritt(TSchritt::Pfeil, 1, 2),
+                    PaarSchritt(TSchritt::Linie, 7, 3), PaarSchritt(TSchritt::Vektor, 14, 9)};
+    QTest::newRow("figures by hand") << hand;
+    hand << NeuSchritt() << punkt(1, 1, 1) << punkt(-2, 3, 0) << ZeichnenSchritt()
+         << PaarSchritt(TSchritt::Vektor, 2, 1);
+    QTest::newRow("past a wipe") << hand;
+}
+
+void TestRueckgaengig::undoOnALargeLesson()
+{
+    QFETCH(TStunde, getan);
+    TStunde stunde;
+    for (int k = 1; k <= MaxPunkte; ++k)
+        stunde << punkt(k % 5 - 2, k - 7, k % 7 - 3);
+    stunde << ZeichnenSchritt();
+    for (int runde = 0; runde < 300; ++runde)
+        for (const auto &[von, nach] : {std::pair{1, 2}, {2, 3}, {3, 1}, {4, 5}, {14, 9}, {6, 12}})
+            for (TSchritt::TArt art : {TSchritt::Vektor, TSchritt::Linie, TSchritt::Pfeil})
+                stunde << PaarSchritt(art, von, nach);
+    StundeAbspielen(stunde);
+    tun(getan);
+
+    // Taken first, compared afterwards: playing a lesson starts a new history.
+    QList<TFensterzustand> nachUndo;
+    for (qsizetype i = 0; i < getan.size(); ++i) {
+        rueckgaengig();
+        nachUndo << TFensterzustand::jetzt();
+    }
+    for (qsizetype i = 0; i < getan.size(); ++i)
+        QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
+    const TFensterzustand nachRedo = TFensterzustand::jetzt();
+
+    for (qsizetype i = 0; i < getan.size(); ++i) {
+        StundeAbspielen(stundeNach(stunde + getan.first(getan.size() - 1 - i)));
+        vergleiche(nachUndo[i], TFensterzustand::jetzt());
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("after undo %1").arg(i + 1)));
+    }
+    StundeAbspielen(stundeNach(stunde + getan));
     vergleiche(nachRedo, TFensterzustand::jetzt());
 }
 

@@ -123,6 +123,24 @@ TBild::TBild()
         if (gezeichnet)
             linieZeichnen(Lektion().AuswahlNr1(), Lektion().AuswahlNr2());
     });
+    connect(lektion, &TLektion::schrittGemerkt, this, [this] { marken.push_back(Canvas().mark()); });
+    connect(lektion, &TLektion::zurueckgenommen, this, &TBild::zurueckZeichnen);
+    connect(lektion, &TLektion::verlaufBegonnen, this, [this] {
+        marken.clear();
+        Canvas().forgetMarks();
+    });
+}
+
+// The picture as it stood before the step undone, taken back on the canvas;
+// drawn again from the lesson's steps where the canvas is younger than it.
+void TBild::zurueckZeichnen()
+{
+    if (marken.empty()) {
+        Nachzeichnen(Canvas().devicePixelRatio());
+        return;
+    }
+    Canvas().restore(marken.back());
+    marken.pop_back();
 }
 
 TBild &Bild()
@@ -144,6 +162,7 @@ void TBild::Anfangen(qreal ratio)
 {
     canvas = std::make_unique<TCanvas>(kBildGroesse, ratio);
     geleert = false;
+    marken.clear();
     emit leinwandGewechselt();
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 // ---- The picture of the lesson ----------------------------------------------------
 //
@@ -86,8 +87,13 @@ private:
     void punkteZeichnen(int anzahl);
     void pfeilZeichnen(int von, int nach);
     void linieZeichnen(int von, int nach);
+    void zurueckZeichnen();
 
     std::unique_ptr<TCanvas> canvas;
+    // The canvas's mark before each step of the lesson's history drawn on
+    // it, the last step's last; a canvas made later has none for the
+    // steps before it.
+    std::vector<TCanvas::Mark> marken;
     // Whether "Neue Darstellung" blanked this canvas since it was made.
     bool geleert = false;
 };

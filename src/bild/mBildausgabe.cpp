@@ -172,12 +172,7 @@ void BildExportieren(const QString &pfad)
 void AusgabeSpeichern(const QString &pfad, const QString &kopf,
                       const std::function<bool(QIODevice *)> &schreiben)
 {
-    DateiSchreiben(pfad, schreiben, [&kopf](TSchreibschritt schritt, const QString &) {
-        if (schritt == TSchreibschritt::Anlegen)
-            return kopf + QStringLiteral("Dort lässt sich keine Datei anlegen");
-        return kopf + QStringLiteral("Beim Schreiben ging etwas schief, vielleicht ist der "
-                                     "Datenträger voll");
-    });
+    DateiSchreiben(pfad, schreiben, kopf);
 }
 
 void BildKopieren()

@@ -878,7 +878,7 @@ void TastbildSchreiben(const TTastbildInhalt &inhalt, const QString &pfad)
 {
     const TTastbildPlan plan = TastbildPlanen(OhneWiederholungen(inhalt));
     auto meldung = [&pfad](const QString &grund) {
-        return QStringLiteral("Das Tastbild kann nicht nach „%1“ geschrieben werden: %2").arg(pfad, grund);
+        return QStringLiteral("Das Tastbild kann nicht nach „%1“ geschrieben werden.\n%2").arg(pfad, grund);
     };
     auto schreiben = [&](QIODevice *datei) {
         QPdfWriter pdf(datei);
@@ -899,5 +899,5 @@ void TastbildSchreiben(const TTastbildInhalt &inhalt, const QString &pfad)
         p.end();
         return true;
     };
-    DateiSchreiben(pfad, schreiben, [&meldung](TSchreibschritt, const QString &grund) { return meldung(grund); });
+    DateiSchreiben(pfad, schreiben, meldung(QString()));
 }

@@ -213,6 +213,9 @@ void FensterNeuAufbauen()
     fenster->show();
     BefehleEinrichten(fenster);
     fenster->activateWindow();
+    // Moved there by the program, the focus shows its frame at once, as after
+    // a Tab: the new window would otherwise hide it until the next one.
+    fenster->setAttribute(Qt::WA_KeyboardFocusChange);
     fenster->FokusSetzen(fokus);
 }
 

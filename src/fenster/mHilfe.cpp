@@ -5,6 +5,8 @@
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QStringList>
 
 namespace {
@@ -80,7 +82,11 @@ const QStringList &hilfstext()
         QString(),
         QStringLiteral("Größe: Strg++ und Strg+- zeigen alles größer oder "),
         QStringLiteral("kleiner, Strg+0 in 100 %, wie im Menü \"Größe\". Die "),
+#ifdef TESSOMAT_GROESSE_SOFORT
+        QStringLiteral("Größe gilt sofort."),
+#else
         QStringLiteral("Größe gilt ab dem nächsten Start."),
+#endif
         QString(),
         QStringLiteral("Rückgängig und Wiederholen: Strg+Z nimmt den letzten "),
         QStringLiteral("Schritt zurück, auch \"Neue Darstellung\". Strg+Y oder "),
@@ -96,8 +102,13 @@ const QStringList &hilfstext()
 // line wraps. In the designed face every line fits and nothing changes.
 void zeilenEinpassen(QPlainTextEdit *feld)
 {
-    const qreal platz = feld->width() - 2 * feld->frameWidth()
-                        - 2 * feld->document()->documentMargin() - 1;
+    qreal platz = feld->width() - 2 * feld->frameWidth()
+                  - 2 * feld->document()->documentMargin() - 1;
+    // A text longer than the field shows the scroll bar beside it.
+    const qreal hoehe = QFontMetricsF(feld->font()).lineSpacing() * qreal(hilfstext().size())
+                        + 2 * feld->document()->documentMargin();
+    if (hoehe > feld->height() - 2 * feld->frameWidth())
+        platz -= feld->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, feld->verticalScrollBar());
     const QFont gewaehlt = feld->font();
     QFont font = gewaehlt;
     for (int versuch = 0; versuch < 3; ++versuch) {
@@ -107,7 +118,8 @@ void zeilenEinpassen(QPlainTextEdit *feld)
             breiteste = std::max(breiteste, metrik.horizontalAdvance(zeile.trimmed()));
         if (breiteste <= platz)
             break;
-        const qreal abstand = font.letterSpacingType() == QFont::PercentageSpacing
+        // A face whose spacing was never set says 0, which means 100 %.
+        const qreal abstand = font.letterSpacingType() == QFont::PercentageSpacing && font.letterSpacing() > 0
                                   ? font.letterSpacing()
                                   : 100;
         font.setLetterSpacing(QFont::PercentageSpacing, abstand * platz / breiteste);
@@ -145,10 +157,11 @@ void THilfe::erzeugeKomponenten()
     // as a screen reader reads along.
     MeHilfstext->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     MeHilfstext->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    // No scroll bars: the text below the field is reached with the caret or
-    // the wheel. A margin of two pixels lets the longest line fit the field.
+    // The designed text fits the field, which has no scroll bars; a longer
+    // one shows a vertical bar, so that what lies below is seen to be there.
+    // A margin of two pixels lets the longest line fit the field.
     MeHilfstext->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MeHilfstext->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MeHilfstext->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     MeHilfstext->document()->setDocumentMargin(2);
     MeHilfstext->setPlainText(hilfstext().join(u'\n'));
     zeilenEinpassen(MeHilfstext);

@@ -136,14 +136,6 @@ void StundeSpeichern(const QString &pfad)
     const QString kopf =
         QStringLiteral("Die Stunde %1 lässt sich nicht speichern.\n").arg(genannt(pfad));
     const QByteArray text = StundeSchreiben(Protokoll());
-    DateiSchreiben(
-        pfad, [&text](QIODevice *datei) { return datei->write(text) == text.size(); },
-        [&kopf](TSchreibschritt schritt, const QString &) {
-            if (schritt == TSchreibschritt::Anlegen)
-                return kopf + QStringLiteral("Dort lässt sich keine Datei anlegen");
-            return kopf + QStringLiteral("Beim Schreiben ging etwas schief, vielleicht ist der "
-                                         "Datenträger voll. Eine schon vorhandene Datei bleibt, "
-                                         "wie sie war");
-        });
+    DateiSchreiben(pfad, [&text](QIODevice *datei) { return datei->write(text) == text.size(); }, kopf);
     Lektion().DateiNennen(pfad);
 }

@@ -196,6 +196,7 @@ void TTessomat::lektionVerfolgen()
     connect(lektion, &TLektion::vektorDargestellt, this, &TTessomat::vektorGezeigt);
     connect(lektion, &TLektion::punkteVerbunden, this, &TTessomat::linieGezeigt);
     connect(lektion, &TLektion::dateiGeaendert, this, &TTessomat::titelZeigen);
+    connect(lektion, &TLektion::zurueckgenommen, this, &TTessomat::zurueckGezeigt);
 }
 
 void TTessomat::bildZeigen()
@@ -203,31 +204,58 @@ void TTessomat::bildZeigen()
     ImKoordinatensystem->Zeigen(&Bild().Canvas());
 }
 
-// The lists and the commands' states as the lesson stands, for a window made
-// over a lesson already under way.
+namespace {
+
+// Brings a list to the lesson's `anzahl` lines: a window made over a lesson
+// under way gets them all; an undo takes lines from the end or, past "Neue
+// Darstellung", puts the wiped ones back. The lines before stay as they are.
+template <typename Zeile, typename Gesprochen>
+void listeAbgleichen(QListWidget *liste, int anzahl, Zeile zeile, Gesprochen gesprochen)
+{
+    int gleich = std::min(liste->count(), anzahl);
+    while (gleich > 0 && liste->item(gleich - 1)->text() != zeile(gleich - 1))
+        --gleich;
+    if (gleich == liste->count() && gleich == anzahl)
+        return;
+    while (liste->count() > gleich)
+        delete liste->takeItem(liste->count() - 1);
+    for (int i = gleich; i < anzahl; ++i) {
+        liste->addItem(zeile(i));
+        liste->item(i)->setData(Qt::AccessibleTextRole, gesprochen(i));
+    }
+    if (anzahl > 0)
+        neuerEintrag(liste, gesprochen(anzahl - 1));
+}
+
+} // namespace
+
+// The lists and the commands' states as the lesson stands.
 void TTessomat::lektionZeigen()
 {
     const TLektion &lektion = Lektion();
-    auto fuellen = [](QListWidget *liste, const QStringList &zeilen, auto gesprochen) {
-        liste->addItems(zeilen);
-        for (int i = 0; i + 1 < liste->count(); ++i)
-            liste->item(i)->setData(Qt::AccessibleTextRole, gesprochen(i));
-        if (liste->count() > 0)
-            neuerEintrag(liste, gesprochen(liste->count() - 1));
-    };
-    fuellen(LiBoPunkte, lektion.Punktliste(), [&lektion](int i) {
-        return i < lektion.Anzahl() ? gesprochenerPunkt(i + 1)
-                                    : QStringLiteral("Ende: keine weiteren Punkte möglich");
-    });
-    fuellen(LiBoVektoren, lektion.Vektorliste(), [&lektion](int i) {
-        const TVektor &v = lektion.Vektoren()[i];
-        return gesprochenerVektor(v.Von, v.Nach);
-    });
-    if (!lektion.NeuerPunktMoeglich())
-        setFontHeight(LiBoPunkte, 10);
+    const QStringList punkte = lektion.Punktliste();
+    listeAbgleichen(
+        LiBoPunkte, int(punkte.size()), [&punkte](int i) { return punkte[i]; },
+        [&lektion](int i) {
+            return i < lektion.Anzahl() ? gesprochenerPunkt(i + 1)
+                                        : QStringLiteral("Ende: keine weiteren Punkte möglich");
+        });
+    listeAbgleichen(
+        LiBoVektoren, int(lektion.Vektoren().size()), [&lektion](int i) { return lektion.Vektorzeile(i); },
+        [&lektion](int i) {
+            const TVektor &v = lektion.Vektoren()[i];
+            return gesprochenerVektor(v.Von, v.Nach);
+        });
+    setFontHeight(LiBoPunkte, lektion.NeuerPunktMoeglich() ? -13 : 10);
     BtNP->setEnabled(lektion.NeuerPunktMoeglich());
     BtPunkte->setEnabled(lektion.PunkteZeichnenMoeglich());
     BtVektoren->setEnabled(lektion.VektorenMoeglich());
+}
+
+void TTessomat::zurueckGezeigt()
+{
+    lektionZeigen();
+    beschreibungZeigen();
 }
 
 // Qt tells the screen reader of every setting, so only a change is set.

@@ -85,6 +85,7 @@ private:
     void punkteGezeigt(int anzahl);
     void vektorGezeigt(bool eingetragen, bool gezeichnet);
     void linieGezeigt(bool gezeichnet);
+    void zurueckGezeigt();
     void beschreibungZeigen();
     void titelZeigen();
 

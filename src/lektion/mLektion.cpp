@@ -136,14 +136,66 @@ bool TLektion::Erlaubt(const TSchritt &s) const
     return false;
 }
 
+TLektion::TStand TLektion::jetzt() const
+{
+    TStand jetzt;
+    jetzt.Punkte = punkte.size();
+    jetzt.Vektoren = vektoren.size();
+    jetzt.Figuren = figuren.size();
+    jetzt.Schritte = schritte.size();
+    jetzt.Auswahl1 = auswahl1;
+    jetzt.Auswahl2 = auswahl2;
+    jetzt.AuswahlNr1 = auswahlNr1;
+    jetzt.AuswahlNr2 = auswahlNr2;
+    jetzt.AuswahlVollstaendig = auswahlVollstaendig;
+    jetzt.Gezeichnet = gezeichnet;
+    jetzt.PunkteZeichnen = punkteZeichnen;
+    jetzt.VektorenEin = vektorenEin;
+    return jetzt;
+}
+
+void TLektion::zurueck(TStand &alt)
+{
+    if (alt.Gewischt) {
+        punkte = std::move(alt.AllePunkte);
+        vektoren = std::move(alt.AlleVektoren);
+        figuren = std::move(alt.AlleFiguren);
+        schritte = std::move(alt.AlleSchritte);
+    } else {
+        punkte.resize(alt.Punkte);
+        vektoren.resize(alt.Vektoren);
+        figuren.resize(alt.Figuren);
+        schritte.resize(alt.Schritte);
+    }
+    auswahl1 = alt.Auswahl1;
+    auswahl2 = alt.Auswahl2;
+    auswahlNr1 = alt.AuswahlNr1;
+    auswahlNr2 = alt.AuswahlNr2;
+    auswahlVollstaendig = alt.AuswahlVollstaendig;
+    gezeichnet = alt.Gezeichnet;
+    punkteZeichnen = alt.PunkteZeichnen;
+    vektorenEin = alt.VektorenEin;
+}
+
 void TLektion::merken(const TSchritt &s)
 {
     if (s.Art != TSchritt::Neu)
         schritte << s;
     if (nachgespielt)
         return;
+    TStand vorher = std::move(stand);
+    if (s.Art == TSchritt::Neu) {
+        vorher.Gewischt = true;
+        vorher.AllePunkte = std::move(gewischt.AllePunkte);
+        vorher.AlleVektoren = std::move(gewischt.AlleVektoren);
+        vorher.AlleFiguren = std::move(gewischt.AlleFiguren);
+        vorher.AlleSchritte = std::move(gewischt.AlleSchritte);
+    }
+    rueckwege << std::move(vorher);
+    stand = jetzt();
     verlauf << s;
     wiederholbar.clear();
+    emit schrittGemerkt();
     emit verlaufGeaendert();
 }
 
@@ -171,6 +223,13 @@ void TLektion::leeren()
 
 void TLektion::Neu()
 {
+    if (!nachgespielt) {
+        // Kept, not copied: the lists are shared until changed, and are not.
+        gewischt.AllePunkte = punkte;
+        gewischt.AlleVektoren = vektoren;
+        gewischt.AlleFiguren = figuren;
+        gewischt.AlleSchritte = schritte;
+    }
     leeren();
     merken(NeuSchritt());
     if (!nachgespielt)
@@ -289,7 +348,10 @@ void TLektion::Abspielen(const TStunde &stunde)
     basis = stunde;
     verlauf.clear();
     wiederholbar.clear();
+    rueckwege.clear();
+    emit verlaufBegonnen();
     nachspielen();
+    stand = jetzt();
     DateiNennen(QString());
     emit verlaufGeaendert();
 }
@@ -304,7 +366,10 @@ void TLektion::Rueckgaengig()
     if (verlauf.isEmpty())
         return;
     wiederholbar << verlauf.takeLast();
-    nachspielen();
+    TStand vorher = rueckwege.takeLast();
+    zurueck(vorher);
+    stand = jetzt();
+    emit zurueckgenommen();
     emit verlaufGeaendert();
 }
 
@@ -313,12 +378,10 @@ void TLektion::Wiederholen()
     if (wiederholbar.isEmpty())
         return;
     const TSchritt s = wiederholbar.takeLast();
-    nachgespielt = true;
+    // Done as by hand, which would drop what is left to redo.
+    TStunde rest = std::move(wiederholbar);
     Ausfuehren(s);
-    nachgespielt = false;
-    if (s.Art == TSchritt::Neu)
-        DateiNennen(QString());
-    verlauf << s;
+    wiederholbar = std::move(rest);
     emit verlaufGeaendert();
 }
 

@@ -173,8 +173,11 @@ public:
     bool KannWiederholen() const { return !wiederholbar.isEmpty(); }
     // The step the next undo takes back, or the one redo just did.
     TSchritt LetzteHandlung() const { return verlauf.value(verlauf.size() - 1); }
-    // "Neue Darstellung" and every step done but the last, played again.
+    // Back to the lesson as it stood after the step before the last: as if
+    // "Neue Darstellung" and every step but the last had been played again,
+    // without playing them. Signals zurueckgenommen().
     void Rueckgaengig();
+    // The undone step done again, as its command does it.
     void Wiederholen();
 
 signals:
@@ -188,8 +191,34 @@ signals:
     void punkteVerbunden(bool gezeichnet);
     void verlaufGeaendert();
     void dateiGeaendert();
+    // A step enters the history; what it draws follows.
+    void schrittGemerkt();
+    // An undo put back the points, lists, figures, steps and pick of an
+    // earlier moment at once.
+    void zurueckgenommen();
+    // A lesson is about to be played: a fresh history starts.
+    void verlaufBegonnen();
 
 private:
+    // What the lesson was after a step, as far as an undo needs it: the lists
+    // only grow between two "Neue Darstellung", so their lengths are enough;
+    // the lists themselves only where "Neue Darstellung" wiped them.
+    struct TStand
+    {
+        qsizetype Punkte = 0, Vektoren = 0, Figuren = 0, Schritte = 0;
+        QString Auswahl1, Auswahl2;
+        int AuswahlNr1 = 0, AuswahlNr2 = 0;
+        bool AuswahlVollstaendig = false;
+        int Gezeichnet = 0;
+        bool PunkteZeichnen = false, VektorenEin = false;
+        bool Gewischt = false;
+        QList<TPunkt> AllePunkte;
+        QList<TVektor> AlleVektoren;
+        QList<TFigur> AlleFiguren;
+        TStunde AlleSchritte;
+    };
+    TStand jetzt() const;
+    void zurueck(TStand &stand);
     void leeren();
     void figur(TFigur::TArt art, int von, int nach);
     void merken(const TSchritt &s);
@@ -213,6 +242,12 @@ private:
     TStunde basis;
     TStunde verlauf;
     TStunde wiederholbar;
+    // One for every step of `verlauf`: the lesson just before it.
+    QList<TStand> rueckwege;
+    // The lesson after the last step, and the lists the last "Neue
+    // Darstellung" done by hand wiped.
+    TStand stand;
+    TStand gewischt;
     // While set, commands change the lesson but not the history.
     bool nachgespielt = false;
 };

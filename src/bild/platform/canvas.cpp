@@ -309,6 +309,8 @@ void TCanvas::record(TShape::Kind kind, Stroke stroke, double shift, const QLine
         const auto added = kept.insert(kept.end(), std::move(shape));
         if (firstPending == kept.end())
             firstPending = added;
+        if (noting)
+            changes.push_back({Change::Added, added, {}, false, 0, nullptr});
         return;
     }
     const std::size_t hash = shapeHash(shape.shape, quint8(stroke));
@@ -318,6 +320,8 @@ void TCanvas::record(TShape::Kind kind, Stroke stroke, double shift, const QLine
         if (earlier.stroke != stroke || earlier.shift != shift
             || !sameShape(earlier.shape, shape.shape))
             continue;
+        if (noting)
+            changes.push_back({Change::Moved, it->second, std::next(it->second), false, 0, nullptr});
         // Drawn again on top: the earlier copy moves there. Until the bitmap
         // is read, nothing is painted for it.
         if (it->second == firstPending)
@@ -332,13 +336,76 @@ void TCanvas::record(TShape::Kind kind, Stroke stroke, double shift, const QLine
     if (firstPending == kept.end())
         firstPending = added;
     byHash.emplace(hash, added);
+    if (noting)
+        changes.push_back({Change::Added, added, {}, true, hash, nullptr});
 }
 
 void TCanvas::forget()
 {
+    if (noting) {
+        // Set aside, not dropped: going back past the fill brings it back.
+        Change change{Change::Forgot, {}, {}, false, 0, std::make_unique<Change::Forgotten>()};
+        change.forgotten->kept.swap(kept);
+        change.forgotten->byHash.swap(byHash);
+        changes.push_back(std::move(change));
+    }
     kept.clear();
     byHash.clear();
     firstPending = kept.end();
+}
+
+TCanvas::Mark TCanvas::mark()
+{
+    noting = true;
+    return {changes.size(), Pen, Brush, penPos};
+}
+
+void TCanvas::undo(Change &change)
+{
+    switch (change.what) {
+    case Change::Added:
+        if (change.hashed) {
+            const auto [from, to] = byHash.equal_range(change.hash);
+            for (auto it = from; it != to; ++it)
+                if (it->second == change.shape) {
+                    byHash.erase(it);
+                    break;
+                }
+        }
+        kept.erase(change.shape);
+        break;
+    case Change::Moved:
+        kept.splice(change.next, kept, change.shape);
+        break;
+    case Change::Forgot:
+        // Whatever came after the fill has been undone already.
+        kept.swap(change.forgotten->kept);
+        byHash.swap(change.forgotten->byHash);
+        break;
+    }
+}
+
+void TCanvas::restore(const Mark &mark)
+{
+    while (changes.size() > mark.changes) {
+        undo(changes.back());
+        changes.pop_back();
+    }
+    Pen = mark.pen;
+    Brush = mark.brush;
+    penPos = mark.penPos;
+    // The bitmap is made again from all that is kept when it is next read.
+    bitmap = QImage();
+    firstPending = kept.begin();
+    gelesen = false;
+    if (changed)
+        changed();
+}
+
+void TCanvas::forgetMarks()
+{
+    noting = false;
+    changes.clear();
 }
 
 void TCanvas::paintPending()

@@ -123,6 +123,26 @@ public:
     // strokes.
     void setChangedHandler(std::function<void()> handler) { changed = std::move(handler); }
 
+    qreal devicePixelRatio() const { return ratio; }
+
+    // A moment of the drawing that restore() goes back to: what was kept,
+    // in its order, and the pen, the brush and the pen position of then.
+    // From the first mark on, the canvas notes every change it makes to
+    // what it keeps, so going back costs as much as what was drawn since.
+    struct Mark
+    {
+        std::size_t changes = 0;
+        TPen pen;
+        TBrush brush;
+        TPoint penPos;
+    };
+    Mark mark();
+    // Back to the picture as it stood at `mark`, which must be the latest
+    // mark not yet gone back to, or an earlier one; later marks are spent.
+    void restore(const Mark &mark);
+    // No more marks to go back to; the changes are no longer noted.
+    void forgetMarks();
+
 private:
     // How a kept shape goes onto the bitmap: the painter's call that the
     // drawing routine asked for, with its exact arguments.
@@ -148,6 +168,26 @@ private:
     void paintShapes(QPainter &painter, KeptList::const_iterator from) const;
     void forget();
 
+    // One change to what is kept, noted so that it can be undone: a shape
+    // added at the end, a shape moved from before `next` to the end, or
+    // everything kept set aside by a fill over the whole bitmap.
+    struct Change
+    {
+        enum What { Added, Moved, Forgot };
+        What what = Added;
+        KeptList::iterator shape;
+        KeptList::iterator next;
+        bool hashed = false;
+        std::size_t hash = 0;
+        struct Forgotten
+        {
+            KeptList kept;
+            std::unordered_multimap<std::size_t, KeptList::iterator> byHash;
+        };
+        std::unique_ptr<Forgotten> forgotten;
+    };
+    void undo(Change &change);
+
     QSize size;
     qreal ratio;
     QImage bitmap;
@@ -159,4 +199,6 @@ private:
     KeptList::iterator firstPending = kept.end();
     // The kept shapes that a copy could meet, by their hash.
     std::unordered_multimap<std::size_t, KeptList::iterator> byHash;
+    bool noting = false;
+    std::vector<Change> changes;
 };

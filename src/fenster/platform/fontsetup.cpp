@@ -2,6 +2,7 @@
 
 #include "application.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -100,6 +101,10 @@ FontSetup::FontSetup()
     lesen();
     gelesen.wait(false);
     auftragGeben(Weiter);
+    // Qt's command-line parser ends the program with exit() on a wrong
+    // option, after its post routines: the thread must be done by then, or it
+    // would still be in Qt's font database while exit() takes Qt apart.
+    qAddPostRoutine([] { leser.beenden(); });
 }
 
 FontSetup::~FontSetup()

@@ -6,15 +6,18 @@
 
 class QIODevice;
 
-// Where writing a file failed: the file could not be made, or its content
-// could not all be written and kept.
-enum class TSchreibschritt { Anlegen, Schreiben };
-
 // Writes the file at `pfad` wholly or not at all: the content goes to a file
 // of its own beside it, which takes the name only once every byte is written,
 // so a failure leaves an existing file as it was and nothing new behind.
-// `schreiben` writes the content and returns false when it could not; it may
-// also raise EDateifehler itself. A failure raises EDateifehler with the text
-// that `meldung` makes of the step and the system's reason.
-void DateiSchreiben(const QString &pfad, const std::function<bool(QIODevice *)> &schreiben,
-                    const std::function<QString(TSchreibschritt, const QString &grund)> &meldung);
+// Only a regular file is ever made or replaced: an empty name, a folder, a
+// device, a pipe or a socket (or a link to one), and on Windows a device name
+// such as NUL, are refused before anything is made. A link to a regular file
+// writes that file. `schreiben` writes the content and returns false when it
+// could not; it may also raise EDateifehler itself. A failure raises
+// EDateifehler with `kopf` followed by the reason in German words.
+void DateiSchreiben(const QString &pfad, const std::function<bool(QIODevice *)> &schreiben, const QString &kopf);
+
+// Whether `name` (a path, or its last part) is one of the device names that
+// Windows keeps in every folder: CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to
+// LPT9, with or without an extension, in any case.
+bool WindowsGeraetename(const QString &name);
