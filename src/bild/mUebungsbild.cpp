@@ -207,7 +207,8 @@ void koordinatensystem(TCanvas &c)
     c.Pen.Color = clBlack;
     strich(c, 0, u.Y, W, u.Y);
     strich(c, u.X, 0, u.X, H);
-    strich(c, u.X - u.Y, H, u.X + (H - u.Y), u.Y - H);
+    // The x axis at 45 degrees, lower left to upper right, through the origin.
+    strich(c, u.X - (H - u.Y), H, u.X + u.Y, 0);
     for (int i = 1; 10 * i <= std::max(W, H); ++i) {
         c.Pen.Width = (i % 5 == 0) ? 3 : 2;
         for (const int s : {-1, 1}) {

@@ -200,6 +200,7 @@ void TUeben::erzeugeKomponenten()
     LaTasten = zeile("LaTasten", this);
     LaTasten->setText(kTasten);
     LaTasten->setMaximumWidth(220);
+    LaTasten->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     EdX = feld("EdX", this);
     EdY = feld("EdY", this);
@@ -243,6 +244,14 @@ void TUeben::erzeugeKomponenten()
     bildzeile->addWidget(ImAufgabe);
     bildzeile->addWidget(LaTasten, 0, Qt::AlignTop);
     auto *spalte = new QVBoxLayout(this);
+    // The picture keeps its size: the window grows around it.
+    spalte->setSizeConstraint(QLayout::SetMinimumSize);
+    // Wrapped lines take room the layout does not foresee: the task and the
+    // feedback have three lines, whatever they say.
+    const int zeilenhoehe = fontMetrics().lineSpacing();
+    LaAufgabe->setMinimumHeight(3 * zeilenhoehe);
+    LaRueckmeldung->setMinimumHeight(3 * QFontMetrics(fett).lineSpacing());
+    LaTasten->setMinimumHeight(kUebungsbildGroesse.height());
     spalte->addWidget(was);
     spalte->addWidget(LaAufgabe);
     spalte->addLayout(bildzeile);
@@ -394,8 +403,11 @@ void TUeben::standZeigen()
         LaStand->clear();
         return;
     }
-    LaStand->setText(uebung.Fertig() ? QStringLiteral("Fertig: %1.").arg(uebung.Stand())
-                                     : QStringLiteral("Stand: %1.").arg(uebung.Stand()));
+    if (!uebung.Fertig() && uebung.Index() == 0 && !uebung.Erledigt())
+        LaStand->setText(QStringLiteral("Stand: noch keine Aufgabe beantwortet."));
+    else
+        LaStand->setText(uebung.Fertig() ? QStringLiteral("Fertig: %1.").arg(uebung.Stand())
+                                         : QStringLiteral("Stand: %1.").arg(uebung.Stand()));
 }
 
 void TUeben::melden(const QString &text)
@@ -458,12 +470,15 @@ void TUeben::rundeBeenden()
     bildZeigen();
     felderZeigen();
     standZeigen();
-    QString text = QStringLiteral("Fertig: %1.").arg(uebung.Stand());
+    for (QLineEdit *e : {EdX, EdY, EdZ})
+        e->clear();
+    // The list shows what to practise again; the screen reader hears it at once.
+    const QString ergebnis = QStringLiteral("Fertig: %1.").arg(uebung.Stand());
+    LaRueckmeldung->setText(ergebnis);
     if (wiederholen.isEmpty())
-        text += QStringLiteral(" Alles beim ersten Versuch richtig.");
+        ansagen(ergebnis + QStringLiteral(" Alles beim ersten Versuch richtig."));
     else
-        text += QStringLiteral(" Noch einmal üben: %1.").arg(wiederholen.join(QStringLiteral("; ")));
-    melden(text);
+        ansagen(ergebnis + QStringLiteral(" Noch einmal üben: %1.").arg(wiederholen.join(QStringLiteral("; "))));
     (wiederholen.isEmpty() ? static_cast<QWidget *>(BtStarten) : LiWiederholen)
         ->setFocus(Qt::OtherFocusReason);
 }
