@@ -394,6 +394,15 @@ void TstUeben::zugaenglich()
         QCOMPARE(bedient[i]->accessibleName(), namen[i]);
         QVERIFY2(bedient[i]->focusPolicy() != Qt::NoFocus, qPrintable(namen[i]));
     }
+    // A screen reader names an edit by its label: both carry the edit's name.
+    int benannt = 0;
+    for (QLabel *l : u->findChildren<QLabel *>()) {
+        if (l->buddy() == u->EdX || l->buddy() == u->EdY || l->buddy() == u->EdZ) {
+            QCOMPARE(l->accessibleName(), l->buddy()->accessibleName());
+            ++benannt;
+        }
+    }
+    QCOMPARE(benannt, 3);
     // The picture does not give away the point to be read, until it is answered.
     const TDreier p = u->Uebung().Aufgabe().Punkt;
     const QString beschreibung = u->ImAufgabe->accessibleDescription();

@@ -209,7 +209,10 @@ void TUeben::erzeugeKomponenten()
     for (auto [e, name] : {std::pair{EdX, "&x:"}, std::pair{EdY, "&y:"}, std::pair{EdZ, "&z:"}}) {
         auto *l = new QLabel(QString::fromUtf8(name), this);
         l->setBuddy(e);
-        e->setAccessibleName(QString::fromUtf8(name).remove(u'&').remove(u':'));
+        feldnamen.push_back(l);
+        e->setAccessibleName(QString::fromUtf8(name).remove(u'&').remove(u':')
+                             + QStringLiteral("-Koordinate"));
+        l->setAccessibleName(e->accessibleName());
         antwort->addWidget(l);
         antwort->addWidget(e);
         connect(e, &QLineEdit::returnPressed, this,
@@ -354,12 +357,15 @@ void TUeben::aufgabeZeigen()
                            .arg(uebung.Index() + 1)
                            .arg(uebung.Anzahl())
                            .arg(uebung.Aufgabe().Frage()));
-    for (QLineEdit *e : {EdX, EdY, EdZ}) {
+    const QString art = uebung.Aufgabe().Art == TUebart::Vektor ? QStringLiteral("-Komponente")
+                                                               : QStringLiteral("-Koordinate");
+    QLineEdit *const felder[] = {EdX, EdY, EdZ};
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit *e = felder[i];
         e->clear();
-        e->setAccessibleName(QString(e == EdX ? u'x' : e == EdY ? u'y' : u'z')
-                             + (uebung.Aufgabe().Art == TUebart::Vektor
-                                    ? QStringLiteral("-Komponente")
-                                    : QStringLiteral("-Koordinate")));
+        e->setAccessibleName(QString(QChar(u"xyz"[i])) + art);
+        // A screen reader names an edit by the label tied to it.
+        feldnamen[size_t(i)]->setAccessibleName(e->accessibleName());
     }
     bildZeigen();
     felderZeigen();

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -109,6 +110,7 @@ private:
     void schritt(int achse, int richtung);
     void zumUrsprung();
 
+    std::vector<QLabel *> feldnamen; // the labels of EdX, EdY, EdZ
     TUebung uebung;
     TCursor cursor;
     bool laeuft = false;
