@@ -123,6 +123,9 @@ void TstUeben::blattGleich_data()
     QTest::newRow("alle drei, Nr. 4711") << blattOptionen(true, true, true, 3, 4, 4711);
     QTest::newRow("ablesen, Nr. 1") << blattOptionen(false, true, false, 8, 5, 1);
     QTest::newRow("vektoren, Nr. 999999") << blattOptionen(false, false, true, 5, 2, 999999);
+    TArbeitsblattOptionen tastbar = blattOptionen(true, true, true, 4, 5, 2026);
+    tastbar.Tastbar = true;
+    QTest::newRow("tastbar, Nr. 2026") << tastbar;
 }
 
 // "Antworten prüfen" asks for exactly the sheet's points, in its order, named as on it.

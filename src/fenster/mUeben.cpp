@@ -162,6 +162,8 @@ void TUeben::erzeugeKomponenten()
     CbAblesen = kaestchen(QStringLiteral("&Koordinaten ablesen"), "CbAblesen",
                           !QAccessible::isActive(), was);
     CbVektoren = kaestchen(QStringLiteral("&Vektoren berechnen"), "CbVektoren", true, was);
+    // A sheet's points are chosen from its options; the tactile one's is one of them.
+    CbTastbar = kaestchen(QStringLiteral("&Tastbares Blatt"), "CbTastbar", QAccessible::isActive(), was);
     SeAnzahl = new QSpinBox(was);
     SeAnzahl->setObjectName(QStringLiteral("SeAnzahl"));
     SeBereich = new QSpinBox(was);
@@ -192,6 +194,7 @@ void TUeben::erzeugeKomponenten()
     optionen->addWidget(SeBereich, 2, 3);
     optionen->addWidget(LbNummer, 3, 0);
     optionen->addWidget(EdNummer, 3, 1);
+    optionen->addWidget(CbTastbar, 3, 2);
     optionen->addWidget(BtStarten, 3, 3);
 
     LaAufgabe = zeile("LaAufgabe", this);
@@ -265,7 +268,7 @@ void TUeben::erzeugeKomponenten()
     spalte->addWidget(LbWiederholen);
     spalte->addWidget(LiWiederholen);
     setTabChain({RbUebung, RbBlatt, CbEinzeichnen, CbAblesen, CbVektoren, SeAnzahl, SeBereich,
-                 EdNummer, BtStarten, ImAufgabe, EdX, EdY, EdZ, BtWeg, BtPruefen, BtNaechste,
+                 EdNummer, CbTastbar, BtStarten, ImAufgabe, EdX, EdY, EdZ, BtWeg, BtPruefen, BtNaechste,
                  BtSchliessen, LiWiederholen});
 
     connect(RbUebung, &QRadioButton::toggled, this, &TUeben::artWechseln);
@@ -293,6 +296,7 @@ void TUeben::artWechseln()
     SeAnzahl->setValue(blatt ? ArbeitsblattStandardAnzahl : UebungStandardAnzahl);
     LbNummer->setText(blatt ? QStringLiteral("Blatt&nummer:") : QStringLiteral("Übungs&nummer:"));
     EdNummer->setAccessibleName(blatt ? QStringLiteral("Blattnummer") : QStringLiteral("Übungsnummer"));
+    CbTastbar->setVisible(blatt);
 }
 
 void TUeben::BtStartenClick()
@@ -322,6 +326,7 @@ void TUeben::BtStartenClick()
         o.Anzahl = SeAnzahl->value();
         o.Bereich = SeBereich->value();
         o.Nummer = std::uint32_t(nummer);
+        o.Tastbar = CbTastbar->isChecked();
         aufgaben = BlattAufgaben(o);
         vorweg = QStringLiteral("Blatt Nr. %1. ").arg(nummer);
         if (o.Einzeichnen)

@@ -74,6 +74,7 @@ public:
     QSpinBox *SeBereich = nullptr;
     QLabel *LbNummer = nullptr;
     QLineEdit *EdNummer = nullptr;
+    QCheckBox *CbTastbar = nullptr;
     QPushButton *BtStarten = nullptr;
     QLabel *LaAufgabe = nullptr;
     TUebungsfeld *ImAufgabe = nullptr;
