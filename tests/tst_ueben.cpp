@@ -368,7 +368,7 @@ void TstUeben::blattAntwortenPruefen()
     QCOMPARE(u->Uebung().Anzahl(), 4);
     const TBlattPunkt &erster = blatt.Aufgaben[1].Punkte[0];
     QVERIFY(u->LaAufgabe->text().startsWith(
-        QStringLiteral("Aufgabe 1 von 4. Aufgabe 2, Punkt %1: ").arg(erster.Name)));
+        QStringLiteral("1 von 4. Aufgabe 2, Punkt %1: ").arg(erster.Name)));
     if (erster.X != erster.Y) {
         eintippen(u, {erster.Y, erster.X, erster.Z});
         QCOMPARE(u->LaRueckmeldung->text(),

@@ -358,7 +358,9 @@ void TUeben::BtStartenClick()
 void TUeben::aufgabeZeigen()
 {
     cursor = TCursor(uebung.Aufgabe().Grenze);
-    LaAufgabe->setText(QStringLiteral("Aufgabe %1 von %2. %3")
+    // A sheet's task is named as the sheet names it, without a second "Aufgabe".
+    const bool blatt = !uebung.Aufgabe().Ort.isEmpty();
+    LaAufgabe->setText((blatt ? QStringLiteral("%1 von %2. %3") : QStringLiteral("Aufgabe %1 von %2. %3"))
                            .arg(uebung.Index() + 1)
                            .arg(uebung.Anzahl())
                            .arg(uebung.Aufgabe().Frage()));
