@@ -231,6 +231,19 @@ void TstUeben::cursorUndWeg()
     QTest::keyClick(u->ImAufgabe, Qt::Key_Home);
     QCOMPARE(u->Cursor().Ort(), TDreier{});
     QCOMPARE(letzteAnsage(), QStringLiteral("Ursprung: x 0, y 0, z 0"));
+
+    // Wrong twice: the right point is drawn in green with its way, and told.
+    const TDreier ziel = u->Uebung().Aufgabe().Punkt;
+    QTest::keyClick(u->ImAufgabe, Qt::Key_Return);
+    QTest::keyClick(u->ImAufgabe, Qt::Key_Return);
+    QVERIFY(u->Uebung().Erledigt());
+    QVERIFY(letzteAnsage().endsWith(QStringLiteral("Richtig ist %1.").arg(gesprochenerDreier(ziel))));
+    QCOMPARE(int(u->ImAufgabe->Bild().Punkte.size()), 1);
+    QVERIFY(u->ImAufgabe->Bild().Punkte.front().Weg);
+    QCOMPARE(pixel(u->ImAufgabe, UebungsPunkt(ziel)), toQColor(clGreen));
+    // The cursor no longer moves.
+    QTest::keyClick(u->ImAufgabe, Qt::Key_Right);
+    QCOMPARE(u->Cursor().Ort(), TDreier{});
 }
 
 void TstUeben::ganzeRundeMitTastatur()
