@@ -39,7 +39,8 @@ const QStringList kEintraege = {
     "Rückgängig\tCtrl+Z",           "Wiederholen\tCtrl+Y",
     "Stunde öffnen …\tCtrl+O",      "Stunde speichern\tCtrl+S", "Stunde speichern unter …\tCtrl+Shift+S",
     "Bild kopieren\tCtrl+C",        "Bild exportieren …\tCtrl+E", "Drucken …\tCtrl+P",
-    "Tastbild exportieren …\tCtrl+T", "Arbeitsblatt erstellen …\tCtrl+B", "Größe\t",
+    "Tastbild exportieren …\tCtrl+T", "Arbeitsblatt erstellen …\tCtrl+B", "Üben …\tCtrl+U",
+    "Größe\t",
 };
 
 // Runs `action` on the popup menu as soon as one shows, then closes it.

@@ -168,7 +168,7 @@ void TestHilfe::textShape()
     QVERIFY(befehle > 46);
     QCOMPARE(text[befehle - 1], QString());
     for (const char *taste : {"Strg+O", "Strg+S", "Strg+C", "Strg+E", "Strg+P", "Strg+T", "Strg+B",
-                              "Strg+Z", "Strg+Y", "Strg+Umschalt+Z"})
+                              "Strg+U", "Strg+Z", "Strg+Y", "Strg+Umschalt+Z"})
         QVERIFY2(text.mid(befehle).join(u' ').contains(QLatin1String(taste)), taste);
     text = text.mid(0, 44);
     QList<int> mitBlank, leer;

@@ -6,6 +6,7 @@
 #include "mGroesse.h"
 #include "mLektion.h"
 #include "mTessomat.h"
+#include "mUeben.h"
 #include "platform/application.h"
 #include "platform/sysutils.h"
 #include "mStunde.h"
@@ -164,6 +165,7 @@ void BefehleEinrichten(TTessomat *fenster)
          QKeySequence(Qt::CTRL | Qt::Key_T), TastbildExportierenClick},
         {"AcArbeitsblatt", QStringLiteral("Arbeitsblatt erstellen …"),
          QKeySequence(Qt::CTRL | Qt::Key_B), ArbeitsblattErstellenClick},
+        {"AcUeben", QStringLiteral("Üben …"), QKeySequence(Qt::CTRL | Qt::Key_U), UebenClick},
     };
     QList<QAction *> aktionen;
     for (const TBefehl &b : befehle) {

@@ -1,0 +1,528 @@
+#include "mUeben.h"
+
+#include "mAnsage.h"
+#include "mBeschreibung.h"
+#include "mTessomat.h"
+#include "platform/application.h"
+#include "platform/sysutils.h"
+
+#include <QAccessible>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+// ---- The practice picture ------------------------------------------------------------
+
+TUebungsfeld::TUebungsfeld(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ImAufgabe"));
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(kUebungsbildGroesse);
+    setAccessibleName(QStringLiteral("Bild der Aufgabe"));
+}
+
+void TUebungsfeld::Zeigen(const TUebungsbild &neu)
+{
+    bild = neu;
+    // Drawn at the screen's own pixels, so that it stays sharp when scaled.
+    canvas = std::make_unique<TCanvas>(kUebungsbildGroesse, devicePixelRatioF());
+    UebungsbildZeichnen(*canvas, bild);
+    setAccessibleDescription(bild.Beschreibung);
+    update();
+}
+
+void TUebungsfeld::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (canvas)
+        UebungsbildMalen(p, *canvas, bild);
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+void TUebungsfeld::keyPressEvent(QKeyEvent *event)
+{
+    struct TTaste
+    {
+        int Taste;
+        int Achse, Richtung;
+    };
+    // Page Up and End lie where the x axis ends on the number pad: 9 upper
+    // right (away from the viewer, x minus), 1 lower left (toward, x plus).
+    static constexpr TTaste kTasten[] = {
+        {Qt::Key_Right, 1, 1}, {Qt::Key_Left, 1, -1},  {Qt::Key_Up, 2, 1},
+        {Qt::Key_Down, 2, -1}, {Qt::Key_End, 0, 1},    {Qt::Key_PageUp, 0, -1},
+        {Qt::Key_6, 1, 1},     {Qt::Key_4, 1, -1},     {Qt::Key_8, 2, 1},
+        {Qt::Key_2, 2, -1},    {Qt::Key_1, 0, 1},      {Qt::Key_9, 0, -1},
+    };
+    const int taste = event->key();
+    if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+        emit antworten();
+        return;
+    }
+    if (Cursor && (taste == Qt::Key_Home || taste == Qt::Key_7)) {
+        emit zumUrsprung();
+        return;
+    }
+    for (const TTaste &t : kTasten) {
+        if (Cursor && t.Taste == taste) {
+            emit schritt(t.Achse, t.Richtung);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// ---- "Üben" --------------------------------------------------------------------------
+
+namespace {
+
+QPushButton *knopf(const QString &text, const char *name, QWidget *eltern)
+{
+    auto *k = new QPushButton(text, eltern);
+    k->setObjectName(QLatin1String(name));
+    k->setAccessibleName(QString(text).remove(u'&'));
+    // Enter is handled by the window, never by a default button.
+    k->setAutoDefault(false);
+    return k;
+}
+
+QCheckBox *kaestchen(const QString &text, const char *name, bool an, QWidget *eltern)
+{
+    auto *k = new QCheckBox(text, eltern);
+    k->setObjectName(QLatin1String(name));
+    k->setAccessibleName(QString(text).remove(u'&'));
+    k->setChecked(an);
+    return k;
+}
+
+QLineEdit *feld(const char *name, QWidget *eltern)
+{
+    auto *e = new QLineEdit(eltern);
+    e->setObjectName(QLatin1String(name));
+    e->setMaximumWidth(80);
+    return e;
+}
+
+QLabel *zeile(const char *name, QWidget *eltern)
+{
+    auto *l = new QLabel(eltern);
+    l->setObjectName(QLatin1String(name));
+    l->setWordWrap(true);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return l;
+}
+
+const QString kTasten = QStringLiteral(
+    "Tasten im Bild: Pfeil rechts und links: y plus und minus. Pfeil hoch und runter: z plus und "
+    "minus. Ende (1): x plus, schräg nach vorn. Bild auf (9): x minus. Pos1 (7): zurück zum "
+    "Ursprung. Eingabetaste: Antwort.");
+
+} // namespace
+
+TUeben::TUeben(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Ueben"));
+    setWindowTitle(QStringLiteral("Üben"));
+    erzeugeKomponenten();
+    artWechseln();
+    LaAufgabe->setText(QStringLiteral("Wähle die Aufgaben und drücke „Starten“."));
+    felderZeigen();
+    bildZeigen();
+}
+
+void TUeben::erzeugeKomponenten()
+{
+    auto *was = new QGroupBox(QStringLiteral("Was"), this);
+    RbUebung = new QRadioButton(QStringLiteral("Übun&g"), was);
+    RbUebung->setObjectName(QStringLiteral("RbUebung"));
+    RbUebung->setAccessibleName(QStringLiteral("Übung"));
+    RbBlatt = new QRadioButton(QStringLiteral("Antworten prü&fen (Arbeitsblatt)"), was);
+    RbBlatt->setObjectName(QStringLiteral("RbBlatt"));
+    RbBlatt->setAccessibleName(QStringLiteral("Antworten prüfen (Arbeitsblatt)"));
+    RbUebung->setChecked(true);
+    // Reading a drawing is a task for the eyes; with a screen reader, the
+    // tactile sheet's answers serve instead.
+    CbEinzeichnen = kaestchen(QStringLiteral("&Punkte einzeichnen"), "CbEinzeichnen", true, was);
+    CbAblesen = kaestchen(QStringLiteral("&Koordinaten ablesen"), "CbAblesen",
+                          !QAccessible::isActive(), was);
+    CbVektoren = kaestchen(QStringLiteral("&Vektoren berechnen"), "CbVektoren", true, was);
+    // A sheet's points are chosen from its options; the tactile one's is one of them.
+    CbTastbar = kaestchen(QStringLiteral("&Tastbares Blatt"), "CbTastbar", QAccessible::isActive(), was);
+    SeAnzahl = new QSpinBox(was);
+    SeAnzahl->setObjectName(QStringLiteral("SeAnzahl"));
+    SeBereich = new QSpinBox(was);
+    SeBereich->setObjectName(QStringLiteral("SeBereich"));
+    SeBereich->setAccessibleName(QStringLiteral("Koordinaten bis plus minus"));
+    SeBereich->setRange(1, ArbeitsblattMaxBereich);
+    SeBereich->setValue(ArbeitsblattStandardBereich);
+    SeBereich->setPrefix(QStringLiteral("±"));
+    EdNummer = feld("EdNummer", was);
+    EdNummer->setText(QString::number(NeueBlattnummer()));
+    LbAnzahl = new QLabel(was);
+    LbAnzahl->setBuddy(SeAnzahl);
+    auto *lbBereich = new QLabel(QStringLiteral("&Bereich:"), was);
+    lbBereich->setBuddy(SeBereich);
+    LbNummer = new QLabel(was);
+    LbNummer->setBuddy(EdNummer);
+    BtStarten = knopf(QStringLiteral("&Starten"), "BtStarten", was);
+
+    auto *optionen = new QGridLayout(was);
+    optionen->addWidget(RbUebung, 0, 0);
+    optionen->addWidget(RbBlatt, 0, 1, 1, 3);
+    optionen->addWidget(CbEinzeichnen, 1, 0);
+    optionen->addWidget(CbAblesen, 1, 1);
+    optionen->addWidget(CbVektoren, 1, 2, 1, 2);
+    optionen->addWidget(LbAnzahl, 2, 0);
+    optionen->addWidget(SeAnzahl, 2, 1);
+    optionen->addWidget(lbBereich, 2, 2);
+    optionen->addWidget(SeBereich, 2, 3);
+    optionen->addWidget(LbNummer, 3, 0);
+    optionen->addWidget(EdNummer, 3, 1);
+    optionen->addWidget(CbTastbar, 3, 2);
+    optionen->addWidget(BtStarten, 3, 3);
+
+    LaAufgabe = zeile("LaAufgabe", this);
+    LaAufgabe->setAccessibleName(QStringLiteral("Aufgabe"));
+    ImAufgabe = new TUebungsfeld(this);
+    LaTasten = zeile("LaTasten", this);
+    LaTasten->setText(kTasten);
+    LaTasten->setMaximumWidth(220);
+    LaTasten->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    EdX = feld("EdX", this);
+    EdY = feld("EdY", this);
+    EdZ = feld("EdZ", this);
+    auto *antwort = new QHBoxLayout;
+    for (auto [e, name] : {std::pair{EdX, "&x:"}, std::pair{EdY, "&y:"}, std::pair{EdZ, "&z:"}}) {
+        auto *l = new QLabel(QString::fromUtf8(name), this);
+        l->setBuddy(e);
+        feldnamen.push_back(l);
+        e->setAccessibleName(QString::fromUtf8(name).remove(u'&').remove(u':')
+                             + QStringLiteral("-Koordinate"));
+        l->setAccessibleName(e->accessibleName());
+        antwort->addWidget(l);
+        antwort->addWidget(e);
+        connect(e, &QLineEdit::returnPressed, this,
+                [this] { Application::guarded([this] { BtPruefenClick(); }); });
+    }
+    antwort->addStretch();
+
+    BtWeg = knopf(QStringLiteral("&Weg zeigen"), "BtWeg", this);
+    BtPruefen = knopf(QStringLiteral("P&rüfen"), "BtPruefen", this);
+    BtNaechste = knopf(QStringLiteral("Nä&chste Aufgabe"), "BtNaechste", this);
+    BtSchliessen = knopf(QStringLiteral("Schließen"), "BtSchliessen", this);
+    auto *knoepfe = new QHBoxLayout;
+    for (QPushButton *b : {BtWeg, BtPruefen, BtNaechste, BtSchliessen})
+        knoepfe->addWidget(b);
+
+    LaRueckmeldung = zeile("LaRueckmeldung", this);
+    LaRueckmeldung->setAccessibleName(QStringLiteral("Rückmeldung"));
+    QFont fett = LaRueckmeldung->font();
+    fett.setBold(true);
+    LaRueckmeldung->setFont(fett);
+    LaStand = zeile("LaStand", this);
+    LaStand->setAccessibleName(QStringLiteral("Stand"));
+    LiWiederholen = new QListWidget(this);
+    LiWiederholen->setObjectName(QStringLiteral("LiWiederholen"));
+    LiWiederholen->setAccessibleName(QStringLiteral("Noch einmal üben"));
+    LiWiederholen->setMaximumHeight(110);
+    LbWiederholen = new QLabel(QStringLiteral("N&och einmal üben:"), this);
+    LbWiederholen->setBuddy(LiWiederholen);
+    listeVorlesen(LiWiederholen);
+
+    auto *bildzeile = new QHBoxLayout;
+    bildzeile->addWidget(ImAufgabe);
+    bildzeile->addWidget(LaTasten, 0, Qt::AlignTop);
+    auto *spalte = new QVBoxLayout(this);
+    // The picture keeps its size: the window grows around it.
+    spalte->setSizeConstraint(QLayout::SetMinimumSize);
+    // Wrapped lines take room the layout does not foresee: the task and the
+    // feedback have three lines, whatever they say.
+    const int zeilenhoehe = fontMetrics().lineSpacing();
+    LaAufgabe->setMinimumHeight(3 * zeilenhoehe);
+    LaRueckmeldung->setMinimumHeight(3 * QFontMetrics(fett).lineSpacing());
+    LaTasten->setMinimumHeight(kUebungsbildGroesse.height());
+    spalte->addWidget(was);
+    spalte->addWidget(LaAufgabe);
+    spalte->addLayout(bildzeile);
+    spalte->addLayout(antwort);
+    spalte->addLayout(knoepfe);
+    spalte->addWidget(LaRueckmeldung);
+    spalte->addWidget(LaStand);
+    spalte->addWidget(LbWiederholen);
+    spalte->addWidget(LiWiederholen);
+    setTabChain({RbUebung, RbBlatt, CbEinzeichnen, CbAblesen, CbVektoren, SeAnzahl, SeBereich,
+                 EdNummer, CbTastbar, BtStarten, ImAufgabe, EdX, EdY, EdZ, BtWeg, BtPruefen, BtNaechste,
+                 BtSchliessen, LiWiederholen});
+
+    connect(RbUebung, &QRadioButton::toggled, this, &TUeben::artWechseln);
+    connect(BtStarten, &QPushButton::clicked, this,
+            [this] { Application::guarded([this] { BtStartenClick(); }); });
+    connect(BtWeg, &QPushButton::clicked, this, &TUeben::BtWegClick);
+    connect(BtPruefen, &QPushButton::clicked, this,
+            [this] { Application::guarded([this] { BtPruefenClick(); }); });
+    connect(BtNaechste, &QPushButton::clicked, this, &TUeben::BtNaechsteClick);
+    connect(BtSchliessen, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ImAufgabe, &TUebungsfeld::schritt, this, &TUeben::schritt);
+    connect(ImAufgabe, &TUebungsfeld::zumUrsprung, this, &TUeben::zumUrsprung);
+    connect(ImAufgabe, &TUebungsfeld::antworten, this,
+            [this] { Application::guarded([this] { BtPruefenClick(); }); });
+}
+
+// A round counts its tasks; a sheet counts each kind's, as printed on it.
+void TUeben::artWechseln()
+{
+    const bool blatt = RbBlatt->isChecked();
+    LbAnzahl->setText(blatt ? QStringLiteral("&Anzahl je Aufgabe:") : QStringLiteral("&Anzahl:"));
+    SeAnzahl->setAccessibleName(blatt ? QStringLiteral("Anzahl je Aufgabe")
+                                      : QStringLiteral("Anzahl der Aufgaben"));
+    SeAnzahl->setRange(1, blatt ? ArbeitsblattMaxAnzahl : UebungMaxAnzahl);
+    SeAnzahl->setValue(blatt ? ArbeitsblattStandardAnzahl : UebungStandardAnzahl);
+    LbNummer->setText(blatt ? QStringLiteral("Blatt&nummer:") : QStringLiteral("Übungs&nummer:"));
+    EdNummer->setAccessibleName(blatt ? QStringLiteral("Blattnummer") : QStringLiteral("Übungsnummer"));
+    CbTastbar->setVisible(blatt);
+}
+
+void TUeben::BtStartenClick()
+{
+    bool ok = false;
+    const qint64 nummer = EdNummer->text().trimmed().toLongLong(&ok);
+    if (!ok || nummer < 1 || nummer > qint64(ArbeitsblattMaxNummer)) {
+        melden(QStringLiteral("Die Nummer geht von 1 bis %1, nicht „%2“. Bitte eine Nummer aus "
+                              "diesem Bereich eintragen.")
+                   .arg(ArbeitsblattMaxNummer)
+                   .arg(EdNummer->text().trimmed()));
+        EdNummer->setFocus(Qt::OtherFocusReason);
+        EdNummer->selectAll();
+        return;
+    }
+    if (!CbEinzeichnen->isChecked() && !CbAblesen->isChecked() && !CbVektoren->isChecked()) {
+        melden(QStringLiteral("Mindestens eine Art von Aufgabe wählen."));
+        return;
+    }
+    QString vorweg;
+    std::vector<TUebaufgabe> aufgaben;
+    if (RbBlatt->isChecked()) {
+        TArbeitsblattOptionen o;
+        o.Einzeichnen = CbEinzeichnen->isChecked();
+        o.Ablesen = CbAblesen->isChecked();
+        o.Vektoren = CbVektoren->isChecked();
+        o.Anzahl = SeAnzahl->value();
+        o.Bereich = SeBereich->value();
+        o.Nummer = std::uint32_t(nummer);
+        o.Tastbar = CbTastbar->isChecked();
+        aufgaben = BlattAufgaben(o);
+        vorweg = QStringLiteral("Blatt Nr. %1. ").arg(nummer);
+        if (o.Einzeichnen)
+            vorweg += QStringLiteral("Aufgabe 1, Punkte einzeichnen, wird auf dem Papier gelöst "
+                                     "und hier übersprungen. ");
+    } else {
+        TUebungsoptionen o;
+        o.Einzeichnen = CbEinzeichnen->isChecked();
+        o.Ablesen = CbAblesen->isChecked();
+        o.Vektoren = CbVektoren->isChecked();
+        o.Anzahl = SeAnzahl->value();
+        o.Bereich = SeBereich->value();
+        o.Nummer = std::uint32_t(nummer);
+        aufgaben = UebungWaehlen(o);
+        vorweg = QStringLiteral("Übung Nr. %1, %2 Aufgaben. ").arg(nummer).arg(aufgaben.size());
+    }
+    if (aufgaben.empty()) {
+        melden(vorweg + QStringLiteral("Auf diesem Blatt bleibt hier nichts zu prüfen."));
+        return;
+    }
+    uebung = TUebung(std::move(aufgaben));
+    laeuft = true;
+    LiWiederholen->clear();
+    LaRueckmeldung->setText(vorweg.trimmed());
+    aufgabeZeigen();
+    ansagen(vorweg + LaAufgabe->text());
+}
+
+void TUeben::aufgabeZeigen()
+{
+    cursor = TCursor(uebung.Aufgabe().Grenze);
+    // A sheet's task is named as the sheet names it, without a second "Aufgabe".
+    const bool blatt = !uebung.Aufgabe().Ort.isEmpty();
+    LaAufgabe->setText((blatt ? QStringLiteral("%1 von %2. %3") : QStringLiteral("Aufgabe %1 von %2. %3"))
+                           .arg(uebung.Index() + 1)
+                           .arg(uebung.Anzahl())
+                           .arg(uebung.Aufgabe().Frage()));
+    const QString art = uebung.Aufgabe().Art == TUebart::Vektor ? QStringLiteral("-Komponente")
+                                                               : QStringLiteral("-Koordinate");
+    QLineEdit *const felder[] = {EdX, EdY, EdZ};
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit *e = felder[i];
+        e->clear();
+        e->setAccessibleName(QString(QChar(u"xyz"[i])) + art);
+        // A screen reader names an edit by the label tied to it.
+        feldnamen[size_t(i)]->setAccessibleName(e->accessibleName());
+    }
+    bildZeigen();
+    felderZeigen();
+    standZeigen();
+    QWidget *erstes = uebung.Aufgabe().Art == TUebart::Einzeichnen ? static_cast<QWidget *>(ImAufgabe)
+                                                                  : EdX;
+    erstes->setFocus(Qt::OtherFocusReason);
+}
+
+void TUeben::bildZeigen()
+{
+    if (!laeuft || uebung.Fertig()) {
+        ImAufgabe->Zeigen(TUebungsbild{{}, {}, {}, QStringLiteral("Leeres Koordinatensystem.")});
+        return;
+    }
+    ImAufgabe->Zeigen(UebungsbildPlanen(uebung.Aufgabe(), uebung.WegGezeigt(), uebung.Erledigt(),
+                                        cursor.Ort()));
+}
+
+// What can be done now is enabled; the fields of a drawn point are not needed.
+void TUeben::felderZeigen()
+{
+    const bool offen = laeuft && !uebung.Fertig() && !uebung.Erledigt();
+    const bool einzeichnen = laeuft && !uebung.Fertig()
+                             && uebung.Aufgabe().Art == TUebart::Einzeichnen;
+    ImAufgabe->Cursor = offen && einzeichnen;
+    LaTasten->setVisible(einzeichnen);
+    for (QLineEdit *e : {EdX, EdY, EdZ})
+        e->setEnabled(offen && !einzeichnen);
+    BtWeg->setEnabled(offen && uebung.Aufgabe().Art == TUebart::Ablesen && uebung.Versuche() == 0);
+    BtPruefen->setEnabled(offen);
+    BtNaechste->setEnabled(laeuft && !uebung.Fertig());
+    const bool ende = laeuft && uebung.Fertig();
+    LbWiederholen->setVisible(ende && LiWiederholen->count() > 0);
+    LiWiederholen->setVisible(ende && LiWiederholen->count() > 0);
+}
+
+void TUeben::standZeigen()
+{
+    if (!laeuft) {
+        LaStand->clear();
+        return;
+    }
+    if (!uebung.Fertig() && uebung.Index() == 0 && !uebung.Erledigt())
+        LaStand->setText(QStringLiteral("Stand: noch keine Aufgabe beantwortet."));
+    else
+        LaStand->setText(uebung.Fertig() ? QStringLiteral("Fertig: %1.").arg(uebung.Stand())
+                                         : QStringLiteral("Stand: %1.").arg(uebung.Stand()));
+}
+
+void TUeben::melden(const QString &text)
+{
+    LaRueckmeldung->setText(text);
+    ansagen(text);
+}
+
+void TUeben::BtWegClick()
+{
+    if (!laeuft || !uebung.WegZeigen())
+        return;
+    bildZeigen();
+    felderZeigen();
+    melden(QStringLiteral("Der Weg vom Ursprung ist gestrichelt: entlang der x-Achse, dann "
+                          "parallel zur y-Achse, dann parallel zur z-Achse. Das kostet den ersten "
+                          "Versuch."));
+    EdX->setFocus(Qt::OtherFocusReason);
+}
+
+void TUeben::BtPruefenClick()
+{
+    if (!laeuft || uebung.Fertig() || uebung.Erledigt())
+        return;
+    const TRueckmeldung r = uebung.Aufgabe().Art == TUebart::Einzeichnen
+                                ? uebung.Antworten(cursor.Ort())
+                                : uebung.Antworten({EdX->text(), EdY->text(), EdZ->text()});
+    bildZeigen();
+    felderZeigen();
+    standZeigen();
+    melden(r.Text);
+    if (uebung.Erledigt())
+        BtNaechste->setFocus(Qt::OtherFocusReason);
+    else if (uebung.Aufgabe().Art != TUebart::Einzeichnen)
+        EdX->setFocus(Qt::OtherFocusReason);
+}
+
+void TUeben::BtNaechsteClick()
+{
+    if (!laeuft || uebung.Fertig())
+        return;
+    uebung.Weiter();
+    if (uebung.Fertig()) {
+        rundeBeenden();
+        return;
+    }
+    LaRueckmeldung->clear();
+    aufgabeZeigen();
+    ansagen(LaAufgabe->text());
+}
+
+void TUeben::rundeBeenden()
+{
+    const QStringList wiederholen = uebung.Wiederholen();
+    LiWiederholen->clear();
+    LiWiederholen->addItems(wiederholen);
+    if (!wiederholen.isEmpty())
+        LiWiederholen->setCurrentRow(0);
+    LaAufgabe->setText(QStringLiteral("Die Runde ist zu Ende."));
+    bildZeigen();
+    felderZeigen();
+    standZeigen();
+    for (QLineEdit *e : {EdX, EdY, EdZ})
+        e->clear();
+    // The list shows what to practise again; the screen reader hears it at once.
+    const QString ergebnis = QStringLiteral("Fertig: %1.").arg(uebung.Stand());
+    LaRueckmeldung->setText(ergebnis);
+    if (wiederholen.isEmpty())
+        ansagen(ergebnis + QStringLiteral(" Alles beim ersten Versuch richtig."));
+    else
+        ansagen(ergebnis + QStringLiteral(" Noch einmal üben: %1.").arg(wiederholen.join(QStringLiteral("; "))));
+    (wiederholen.isEmpty() ? static_cast<QWidget *>(BtStarten) : LiWiederholen)
+        ->setFocus(Qt::OtherFocusReason);
+}
+
+void TUeben::schritt(int achse, int richtung)
+{
+    if (!cursor.Schritt(achse, richtung)) {
+        ansagen(QStringLiteral("Rand: %1 geht hier von %2 bis %3.")
+                    .arg(QChar(u"xyz"[achse]))
+                    .arg(gesprochen(-cursor.Grenze()), gesprochen(cursor.Grenze())));
+        return;
+    }
+    bildZeigen();
+    ansagen(gesprochenerDreier(cursor.Ort()));
+}
+
+void TUeben::zumUrsprung()
+{
+    cursor.Zuruecksetzen();
+    bildZeigen();
+    ansagen(QStringLiteral("Ursprung: ") + gesprochenerDreier(cursor.Ort()));
+}
+
+void UebenClick()
+{
+    static QPointer<TUeben> fenster;
+    if (!fenster) {
+        fenster = new TUeben(Tessomat);
+        fenster->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}

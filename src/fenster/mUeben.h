@@ -1,0 +1,122 @@
+#pragma once
+
+#include "mUebung.h"
+#include "mUebungsbild.h"
+
+#include <QDialog>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+// ---- The practice picture ------------------------------------------------------------
+//
+// Shows the task's picture; for "Punkt einzeichnen" it moves the cursor: the
+// arrow keys along y (right, left) and z (up, down), End and Page Up along x
+// toward the viewer and away (1 and 9 on the number pad, where the x axis
+// runs from lower left to upper right), Home back to the origin.
+
+class TUebungsfeld : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TUebungsfeld(QWidget *parent = nullptr);
+
+    void Zeigen(const TUebungsbild &bild);
+    const TUebungsbild &Bild() const { return bild; }
+    // Whether the keys move the cursor.
+    bool Cursor = false;
+    QSize sizeHint() const override { return kUebungsbildGroesse; }
+
+signals:
+    void schritt(int achse, int richtung);
+    void zumUrsprung();
+    void antworten();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    TUebungsbild bild;
+    std::unique_ptr<TCanvas> canvas;
+};
+
+// ---- "Üben" --------------------------------------------------------------------------
+//
+// A round of tasks with feedback at once, or a worksheet's answers checked by
+// its number. Beside the main window, which it leaves as it is: the lesson,
+// its picture and its history are not touched.
+
+class TUeben : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TUeben(QWidget *parent = nullptr);
+
+    QRadioButton *RbUebung = nullptr;
+    QRadioButton *RbBlatt = nullptr;
+    QCheckBox *CbEinzeichnen = nullptr;
+    QCheckBox *CbAblesen = nullptr;
+    QCheckBox *CbVektoren = nullptr;
+    QLabel *LbAnzahl = nullptr;
+    QSpinBox *SeAnzahl = nullptr;
+    QSpinBox *SeBereich = nullptr;
+    QLabel *LbNummer = nullptr;
+    QLineEdit *EdNummer = nullptr;
+    QCheckBox *CbTastbar = nullptr;
+    QPushButton *BtStarten = nullptr;
+    QLabel *LaAufgabe = nullptr;
+    TUebungsfeld *ImAufgabe = nullptr;
+    QLabel *LaTasten = nullptr;
+    QLineEdit *EdX = nullptr;
+    QLineEdit *EdY = nullptr;
+    QLineEdit *EdZ = nullptr;
+    QPushButton *BtWeg = nullptr;
+    QPushButton *BtPruefen = nullptr;
+    QPushButton *BtNaechste = nullptr;
+    QPushButton *BtSchliessen = nullptr;
+    QLabel *LaRueckmeldung = nullptr;
+    QLabel *LaStand = nullptr;
+    QLabel *LbWiederholen = nullptr;
+    QListWidget *LiWiederholen = nullptr;
+
+    const TUebung &Uebung() const { return uebung; }
+    const TCursor &Cursor() const { return cursor; }
+
+    void BtStartenClick();
+    void BtWegClick();
+    void BtPruefenClick();
+    void BtNaechsteClick();
+
+private:
+    void erzeugeKomponenten();
+    void artWechseln();
+    void aufgabeZeigen();
+    void bildZeigen();
+    void felderZeigen();
+    void standZeigen();
+    void rundeBeenden();
+    void melden(const QString &text);
+    void schritt(int achse, int richtung);
+    void zumUrsprung();
+
+    std::vector<QLabel *> feldnamen; // the labels of EdX, EdY, EdZ
+    TUebung uebung;
+    TCursor cursor;
+    bool laeuft = false;
+};
+
+// The context menu's and Ctrl+U's command: the practice window over the
+// main window, made at the first use and kept for the run.
+void UebenClick();

@@ -1,0 +1,373 @@
+#include "mUebung.h"
+
+#include "mBeschreibung.h"
+
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+const char kAchsen[3] = {'x', 'y', 'z'};
+
+QString achse(int i)
+{
+    return QString(QLatin1Char(kAchsen[i]));
+}
+
+QString zahl(int wert)
+{
+    return wert < 0 ? QStringLiteral("\u2212%1").arg(-qint64(wert)) : QString::number(wert);
+}
+
+TDreier minus(const TDreier &a, const TDreier &b)
+{
+    return {a.X - b.X, a.Y - b.Y, a.Z - b.Z};
+}
+
+// What a rule of the table looks at.
+struct TFall
+{
+    const TUebaufgabe &Aufgabe;
+    TDreier Soll;
+    TDreier Ist;
+};
+
+// The components where the answer differs, in order.
+std::vector<int> abweichend(const TFall &f)
+{
+    std::vector<int> v;
+    for (int i = 0; i < 3; ++i)
+        if (f.Soll[i] != f.Ist[i])
+            v.push_back(i);
+    return v;
+}
+
+// The one component that differs, or -1.
+int einzige(const TFall &f)
+{
+    const std::vector<int> v = abweichend(f);
+    return v.size() == 1 ? v.front() : -1;
+}
+
+bool richtig(const TFall &f)
+{
+    return f.Soll == f.Ist;
+}
+
+bool anfangMinusEnde(const TFall &f)
+{
+    return f.Aufgabe.Art == TUebart::Vektor && f.Ist == minus(f.Aufgabe.Punkt, f.Aufgabe.Ende);
+}
+
+bool addiert(const TFall &f)
+{
+    const TDreier &a = f.Aufgabe.Punkt, &e = f.Aufgabe.Ende;
+    return f.Aufgabe.Art == TUebart::Vektor && f.Ist == TDreier{a.X + e.X, a.Y + e.Y, a.Z + e.Z};
+}
+
+// The pair of components swapped, as i * 3 + j, or -1.
+int tausch(const TFall &f)
+{
+    const std::vector<int> v = abweichend(f);
+    if (v.size() != 2)
+        return -1;
+    const int i = v[0], j = v[1];
+    return f.Ist[i] == f.Soll[j] && f.Ist[j] == f.Soll[i] ? i * 3 + j : -1;
+}
+
+bool vertauscht(const TFall &f)
+{
+    return tausch(f) >= 0;
+}
+
+// Only a point's x is read along the diagonal; a vector's x is a difference.
+bool diagonale(const TFall &f)
+{
+    if (f.Aufgabe.Art == TUebart::Vektor || einzige(f) != 0)
+        return false;
+    const qint64 soll = f.Soll.X, ist = f.Ist.X;
+    return ist == 2 * soll || 2 * ist == soll;
+}
+
+bool vorzeichen(const TFall &f)
+{
+    const int i = einzige(f);
+    return i >= 0 && f.Ist[i] == -qint64(f.Soll[i]);
+}
+
+bool abweichung(const TFall &f)
+{
+    return einzige(f) >= 0;
+}
+
+bool sonst(const TFall &)
+{
+    return true;
+}
+
+QString textRichtig(const TFall &)
+{
+    return QStringLiteral("Richtig.");
+}
+
+QString textAnfangMinusEnde(const TFall &f)
+{
+    return QStringLiteral("Anfang und Ende vertauscht: Der Vektor von %1 nach %2 ist Ende minus "
+                          "Anfang, %2 minus %1.")
+        .arg(f.Aufgabe.Name)
+        .arg(f.Aufgabe.NameEnde);
+}
+
+QString textAddiert(const TFall &)
+{
+    return QStringLiteral("Die Punkte sind addiert statt subtrahiert: Der Vektor ist Ende minus "
+                          "Anfang.");
+}
+
+QString textVertauscht(const TFall &f)
+{
+    const int paar = tausch(f);
+    return QStringLiteral("%1 und %2 sind vertauscht.").arg(achse(paar / 3), achse(paar % 3));
+}
+
+QString textDiagonale(const TFall &f)
+{
+    if (f.Ist.X == 2 * qint64(f.Soll.X))
+        return QStringLiteral("x ist doppelt so groß wie richtig: Auf der schrägen x-Achse ist "
+                              "eine Einheit kürzer als auf y und z, zähle die Einheiten, nicht "
+                              "die Kästchen.");
+    return QStringLiteral("x ist nur halb so groß wie richtig: Auf der schrägen x-Achse zählt "
+                          "jede Einheit ganz, auch wenn sie kürzer aussieht.");
+}
+
+QString textVorzeichen(const TFall &f)
+{
+    return QStringLiteral("Das Vorzeichen von %1 ist falsch.").arg(achse(einzige(f)));
+}
+
+QString textAbweichung(const TFall &f)
+{
+    const int i = einzige(f);
+    const qint64 d = qint64(f.Ist[i]) - f.Soll[i];
+    return QStringLiteral("%1 ist um %2 zu %3.")
+        .arg(achse(i))
+        .arg(std::llabs(d))
+        .arg(d > 0 ? QStringLiteral("groß") : QStringLiteral("klein"));
+}
+
+QString textFalsch(const TFall &f)
+{
+    QStringList falsch, gut;
+    for (int i = 0; i < 3; ++i)
+        (f.Ist[i] == f.Soll[i] ? gut : falsch) << achse(i);
+    auto liste = [](const QStringList &l) {
+        return l.size() < 2 ? l.join(QString())
+                            : QStringList(l.mid(0, l.size() - 1)).join(QStringLiteral(", "))
+                   + QStringLiteral(" und ") + l.last();
+    };
+    if (gut.isEmpty())
+        return QStringLiteral("Nicht richtig: x, y und z stimmen nicht.");
+    return QStringLiteral("Nicht richtig: %1 %2, %3 nicht.")
+        .arg(liste(gut), gut.size() == 1 ? QStringLiteral("stimmt") : QStringLiteral("stimmen"),
+             liste(falsch));
+}
+
+struct TFehlerregel
+{
+    TFehlerart Art;
+    bool (*Trifft)(const TFall &);
+    QString (*Text)(const TFall &);
+};
+
+// The kinds of mistake, the likelier cause first where an answer fits two:
+// a vector with every sign flipped is start and end swapped, not three signs.
+constexpr TFehlerregel kFehlertabelle[] = {
+    {TFehlerart::Richtig, richtig, textRichtig},
+    {TFehlerart::AnfangMinusEnde, anfangMinusEnde, textAnfangMinusEnde},
+    {TFehlerart::Addiert, addiert, textAddiert},
+    {TFehlerart::Vertauscht, vertauscht, textVertauscht},
+    {TFehlerart::Diagonale, diagonale, textDiagonale},
+    {TFehlerart::Vorzeichen, vorzeichen, textVorzeichen},
+    {TFehlerart::Abweichung, abweichung, textAbweichung},
+    {TFehlerart::Falsch, sonst, textFalsch},
+};
+
+} // namespace
+
+TDreier TUebaufgabe::Loesung() const
+{
+    return Art == TUebart::Vektor ? minus(Ende, Punkt) : Punkt;
+}
+
+QString TUebaufgabe::Titel() const
+{
+    const QString titel = Art == TUebart::Vektor
+                              ? QStringLiteral("Vektor %1%2").arg(Name).arg(NameEnde)
+                              : QStringLiteral("Punkt %1").arg(Name);
+    return Ort.isEmpty() ? titel : Ort + QStringLiteral(", ") + titel;
+}
+
+QString TUebaufgabe::Frage() const
+{
+    switch (Art) {
+    case TUebart::Einzeichnen:
+        return QStringLiteral("%1: Zeichne den Punkt ein, %2. Bewege den Cursor dorthin und drücke "
+                              "die Eingabetaste.")
+            .arg(Titel(), gesprochenerDreier(Punkt));
+    case TUebart::Ablesen:
+        return QStringLiteral("%1: Lies die Koordinaten des Punktes ab und trage x, y und z ein.")
+            .arg(Titel());
+    case TUebart::Vektor:
+        break;
+    }
+    return QStringLiteral("%1: Berechne den Vektor von %2 nach %3. %2 hat %4, %3 hat %5.")
+        .arg(Titel())
+        .arg(Name)
+        .arg(NameEnde)
+        .arg(gesprochenerDreier(Punkt), gesprochenerDreier(Ende));
+}
+
+QString gesprochenerDreier(const TDreier &d)
+{
+    return QStringLiteral("x %1, y %2, z %3").arg(gesprochen(d.X), gesprochen(d.Y), gesprochen(d.Z));
+}
+
+QString geschriebenerDreier(const TDreier &d)
+{
+    return QStringLiteral("(%1 | %2 | %3)").arg(zahl(d.X), zahl(d.Y), zahl(d.Z));
+}
+
+TUrteil Beurteilen(const TUebaufgabe &aufgabe, const TDreier &antwort)
+{
+    const TFall fall{aufgabe, aufgabe.Loesung(), antwort};
+    for (const TFehlerregel &regel : kFehlertabelle)
+        if (regel.Trifft(fall))
+            return {regel.Art, regel.Text(fall)};
+    return {};
+}
+
+std::optional<int> KomponenteLesen(const QString &text, char achse, int grenze, QString *fehler)
+{
+    QString t = text.trimmed();
+    t.replace(QChar(0x2212), u'-');
+    const QString a = QString(QLatin1Char(achse));
+    if (t.isEmpty()) {
+        *fehler = QStringLiteral("Bei %1 steht nichts: Trage eine ganze Zahl ein.").arg(a);
+        return std::nullopt;
+    }
+    bool ok = false;
+    const qint64 wert = t.toLongLong(&ok);
+    if (!ok) {
+        *fehler = QStringLiteral("Bei %1 steht „%2“: Das ist keine ganze Zahl.").arg(a, text.trimmed());
+        return std::nullopt;
+    }
+    if (wert < -grenze || wert > grenze) {
+        *fehler = QStringLiteral("Bei %1 steht %2: Hier geht es nur von %3 bis %4.")
+                      .arg(a, text.trimmed(), zahl(-grenze), zahl(grenze));
+        return std::nullopt;
+    }
+    return int(wert);
+}
+
+std::array<TDreier, 4> Weg(const TDreier &p)
+{
+    return {TDreier{}, TDreier{p.X, 0, 0}, TDreier{p.X, p.Y, 0}, p};
+}
+
+bool TCursor::Schritt(int achse, int richtung)
+{
+    const int neu = ort[achse] + richtung;
+    if (neu < -grenze || neu > grenze)
+        return false;
+    ort[achse] = neu;
+    return true;
+}
+
+TUebung::TUebung(std::vector<TUebaufgabe> aufgaben)
+    : aufgaben(std::move(aufgaben)), gleichRichtig(this->aufgaben.size(), false)
+{
+    fertig = this->aufgaben.empty();
+}
+
+TRueckmeldung TUebung::Antworten(const std::array<QString, 3> &texte)
+{
+    TDreier antwort;
+    for (int i = 0; i < 3; ++i) {
+        QString fehler;
+        const std::optional<int> wert =
+            KomponenteLesen(texte[size_t(i)], kAchsen[i], Aufgabe().Grenze, &fehler);
+        if (!wert)
+            return {TRueckmeldung::Ungueltig, TFehlerart::Falsch, fehler};
+        antwort[i] = *wert;
+    }
+    return Antworten(antwort);
+}
+
+TRueckmeldung TUebung::Antworten(const TDreier &antwort)
+{
+    if (erledigt || fertig)
+        return {TRueckmeldung::Ungueltig, TFehlerart::Falsch,
+                QStringLiteral("Diese Aufgabe ist erledigt: weiter mit „Nächste Aufgabe“.")};
+    ++versuche;
+    const TUrteil urteil = Beurteilen(Aufgabe(), antwort);
+    if (urteil.Art == TFehlerart::Richtig) {
+        erledigt = true;
+        if (versuche == 1) {
+            ++ersteVersuche;
+            gleichRichtig[size_t(index)] = true;
+        }
+        return {TRueckmeldung::Richtig, urteil.Art, urteil.Text};
+    }
+    if (versuche < 2)
+        return {TRueckmeldung::Nochmal, urteil.Art,
+                urteil.Text + QStringLiteral(" Versuch es noch einmal.")};
+    erledigt = true;
+    return {TRueckmeldung::Aufgeloest, urteil.Art,
+            urteil.Text + QStringLiteral(" Richtig ist %1.").arg(gesprochenerDreier(Aufgabe().Loesung()))};
+}
+
+bool TUebung::WegZeigen()
+{
+    if (erledigt || fertig || wegGezeigt || versuche > 0)
+        return false;
+    wegGezeigt = true;
+    versuche = 1;
+    return true;
+}
+
+void TUebung::Weiter()
+{
+    if (fertig)
+        return;
+    if (index + 1 >= Anzahl()) {
+        fertig = true;
+        return;
+    }
+    ++index;
+    versuche = 0;
+    wegGezeigt = false;
+    erledigt = false;
+}
+
+QString TUebung::Stand() const
+{
+    const int gezaehlt = fertig ? Anzahl() : index + (erledigt ? 1 : 0);
+    return QStringLiteral("%1 von %2 beim ersten Versuch").arg(ersteVersuche).arg(gezaehlt);
+}
+
+QStringList TUebung::Wiederholen() const
+{
+    QStringList liste;
+    for (size_t i = 0; i < aufgaben.size(); ++i) {
+        if (gleichRichtig[i] || (!fertig && int(i) >= index + (erledigt ? 1 : 0)))
+            continue;
+        const TUebaufgabe &a = aufgaben[i];
+        QString art = a.Art == TUebart::Einzeichnen ? QStringLiteral("einzeichnen")
+                      : a.Art == TUebart::Ablesen   ? QStringLiteral("ablesen")
+                                                    : QStringLiteral("berechnen");
+        // A worksheet's task is named as the sheet names it.
+        liste << (a.Ort.isEmpty() ? QStringLiteral("Aufgabe %1: %2 %3").arg(i + 1).arg(a.Titel(), art)
+                                  : a.Titel());
+    }
+    return liste;
+}

@@ -1,0 +1,444 @@
+// The practice window, driven by keys as a pupil would: the choice of tasks,
+// the cursor and its way, a whole round, bad input, a worksheet's answers,
+// and what a screen reader is told. The main window and its lesson stay as
+// they were.
+
+#include "mAnsage.h"
+#include "mArbeitsblatt.h"
+#include "mUeben.h"
+#include "programm.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+Q_DECLARE_METATYPE(TArbeitsblattOptionen)
+
+namespace {
+
+TArbeitsblattOptionen blattOptionen(bool einzeichnen, bool ablesen, bool vektoren, int anzahl,
+                                    int bereich, std::uint32_t nummer)
+{
+    TArbeitsblattOptionen o;
+    o.Einzeichnen = einzeichnen;
+    o.Ablesen = ablesen;
+    o.Vektoren = vektoren;
+    o.Anzahl = anzahl;
+    o.Bereich = bereich;
+    o.Nummer = nummer;
+    return o;
+}
+
+TDreier dreier(const TBlattPunkt &p)
+{
+    return {p.X, p.Y, p.Z};
+}
+
+QColor pixel(QWidget *w, TPoint p)
+{
+    return w->grab().toImage().pixelColor(int(p.X), int(p.Y));
+}
+
+} // namespace
+
+class TstUeben : public TProgrammTest
+{
+    Q_OBJECT
+
+private slots:
+    void blattGleich_data();
+    void blattGleich();
+    void rundeNachNummer();
+    void cursorUndWeg();
+    void ganzeRundeMitTastatur();
+    void falscheEingabe_data();
+    void falscheEingabe();
+    void nummerAusserhalb_data();
+    void nummerAusserhalb();
+    void blattAntwortenPruefen();
+    void zugaenglich();
+
+private:
+    // The practice window as Ctrl+U opens it, over the main window.
+    TUeben *oeffnen();
+    void starten(TUeben *u, std::initializer_list<bool> arten, int anzahl, const QString &nummer);
+    void eintippen(TUeben *u, const TDreier &d);
+};
+
+TUeben *TstUeben::oeffnen()
+{
+    QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier);
+    auto *u = window->findChild<TUeben *>();
+    if (u) {
+        // The offscreen platform leaves the main window active; a desktop activates the new one.
+        QApplication::setActiveWindow(u);
+        if (!QTest::qWaitForWindowActive(u) || QApplication::activeWindow() != u)
+            qWarning("the practice window is not active");
+    }
+    return u;
+}
+
+void TstUeben::starten(TUeben *u, std::initializer_list<bool> arten, int anzahl, const QString &nummer)
+{
+    QCheckBox *kaestchen[] = {u->CbEinzeichnen, u->CbAblesen, u->CbVektoren};
+    for (size_t i = 0; i < 3; ++i) {
+        if (kaestchen[i]->isChecked() != arten.begin()[i]) {
+            kaestchen[i]->setFocus();
+            QTest::keyClick(kaestchen[i], Qt::Key_Space);
+        }
+    }
+    const std::pair<QWidget *, QString> felder[] = {{u->SeAnzahl, QString::number(anzahl)},
+                                                    {u->EdNummer, nummer}};
+    for (const auto &[feld, text] : felder) {
+        feld->setFocus();
+        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(feld, Qt::Key_Backspace);
+        QTest::keyClicks(feld, text);
+    }
+    u->BtStarten->setFocus();
+    QTest::keyClick(u->BtStarten, Qt::Key_Return);
+}
+
+// Types the three values into the fields, Tab between them, Enter at the end.
+void TstUeben::eintippen(TUeben *u, const TDreier &d)
+{
+    for (int i = 0; i < 3; ++i) {
+        auto *feld = qobject_cast<QLineEdit *>(u->focusWidget());
+        QVERIFY(feld);
+        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(feld, QString::number(d[i]));
+        if (i < 2)
+            QTest::keyClick(feld, Qt::Key_Tab);
+    }
+    QTest::keyClick(u->focusWidget(), Qt::Key_Return);
+}
+
+void TstUeben::blattGleich_data()
+{
+    QTest::addColumn<TArbeitsblattOptionen>("optionen");
+    QTest::newRow("alle drei, Nr. 4711") << blattOptionen(true, true, true, 3, 4, 4711);
+    QTest::newRow("ablesen, Nr. 1") << blattOptionen(false, true, false, 8, 5, 1);
+    QTest::newRow("vektoren, Nr. 999999") << blattOptionen(false, false, true, 5, 2, 999999);
+    TArbeitsblattOptionen tastbar = blattOptionen(true, true, true, 4, 5, 2026);
+    tastbar.Tastbar = true;
+    QTest::newRow("tastbar, Nr. 2026") << tastbar;
+}
+
+// "Antworten prüfen" asks for exactly the sheet's points, in its order, named as on it.
+void TstUeben::blattGleich()
+{
+    QFETCH(TArbeitsblattOptionen, optionen);
+    const TArbeitsblatt blatt = ArbeitsblattWaehlen(optionen);
+    std::vector<TUebaufgabe> erwartet;
+    int nummer = 0;
+    for (const TAufgabe &a : blatt.Aufgaben) {
+        const QString ort = QStringLiteral("Aufgabe %1").arg(++nummer);
+        if (a.Art == TAufgabenart::Ablesen) {
+            for (const TBlattPunkt &p : a.Punkte) {
+                TUebaufgabe t;
+                t.Art = TUebart::Ablesen;
+                t.Ort = ort;
+                t.Name = p.Name;
+                t.Punkt = dreier(p);
+                t.Grenze = optionen.Bereich;
+                erwartet.push_back(t);
+            }
+        } else if (a.Art == TAufgabenart::Vektoren) {
+            for (const auto &[von, nach] : a.Vektoren) {
+                TUebaufgabe t;
+                t.Art = TUebart::Vektor;
+                t.Ort = ort;
+                t.Name = a.Punkte[size_t(von)].Name;
+                t.NameEnde = a.Punkte[size_t(nach)].Name;
+                t.Punkt = dreier(a.Punkte[size_t(von)]);
+                t.Ende = dreier(a.Punkte[size_t(nach)]);
+                t.Grenze = 2 * optionen.Bereich;
+                erwartet.push_back(t);
+            }
+        }
+    }
+    QVERIFY(!erwartet.empty());
+    QVERIFY(BlattAufgaben(optionen) == erwartet);
+}
+
+void TstUeben::rundeNachNummer()
+{
+    TUebungsoptionen o;
+    o.Anzahl = 10;
+    o.Nummer = 4711;
+    const std::vector<TUebaufgabe> runde = UebungWaehlen(o);
+    QCOMPARE(int(runde.size()), 10);
+    QVERIFY(UebungWaehlen(o) == runde);
+    // The kinds take turns, and the points are the worksheet's.
+    const TArbeitsblatt blatt = ArbeitsblattWaehlen(blattOptionen(true, true, true, 8, 5, 4711));
+    for (int i = 0; i < 10; ++i) {
+        const TUebaufgabe &a = runde[size_t(i)];
+        QCOMPARE(int(a.Art), i % 3);
+        const TAufgabe &quelle = blatt.Aufgaben[size_t(i % 3)];
+        if (a.Art == TUebart::Vektor)
+            QCOMPARE(a.Ende, dreier(quelle.Punkte[size_t(quelle.Vektoren[size_t(i / 3)].second)]));
+        else
+            QCOMPARE(a.Punkt, dreier(quelle.Punkte[size_t(i / 3)]));
+    }
+    o.Nummer = 4712;
+    QVERIFY(UebungWaehlen(o) != runde);
+    // One kind, more tasks than a sheet has: the next sheet's follow.
+    o.Einzeichnen = o.Vektoren = false;
+    o.Anzahl = UebungMaxAnzahl;
+    o.Nummer = ArbeitsblattMaxNummer;
+    QCOMPARE(int(UebungWaehlen(o).size()), UebungMaxAnzahl);
+}
+
+void TstUeben::cursorUndWeg()
+{
+    TUeben *u = oeffnen();
+    QVERIFY(u);
+    starten(u, {true, false, false}, 2, QStringLiteral("4711"));
+    QCOMPARE(u->focusWidget(), static_cast<QWidget *>(u->ImAufgabe));
+    QVERIFY(u->LaTasten->isVisible());
+    QVERIFY(!u->EdX->isEnabled());
+
+    const struct
+    {
+        Qt::Key Taste;
+        TDreier Ort;
+    } schritte[] = {{Qt::Key_End, {1, 0, 0}},   {Qt::Key_Right, {1, 1, 0}}, {Qt::Key_Right, {1, 2, 0}},
+                    {Qt::Key_Down, {1, 2, -1}}, {Qt::Key_PageUp, {0, 2, -1}}, {Qt::Key_End, {1, 2, -1}},
+                    {Qt::Key_Up, {1, 2, 0}},    {Qt::Key_Left, {1, 1, 0}},  {Qt::Key_Right, {1, 2, 0}},
+                    {Qt::Key_Down, {1, 2, -1}}};
+    for (const auto &s : schritte) {
+        QTest::keyClick(u->ImAufgabe, s.Taste);
+        QCOMPARE(u->Cursor().Ort(), s.Ort);
+        QCOMPARE(letzteAnsage(), gesprochenerDreier(s.Ort));
+    }
+    QCOMPARE(letzteAnsage(), QStringLiteral("x 1, y 2, z minus 1"));
+    // The way: along x, then parallel to y, then to z, dashed in the cursor's blue.
+    const QColor blau = toQColor(clBlue);
+    QCOMPARE(pixel(u->ImAufgabe, Point(UebungsPunkt({0, 0, 0}).X - 3, UebungsPunkt({0, 0, 0}).Y + 3)), blau);
+    QCOMPARE(pixel(u->ImAufgabe, Point(UebungsPunkt({1, 0, 0}).X + 3, UebungsPunkt({1, 0, 0}).Y)), blau);
+    QCOMPARE(pixel(u->ImAufgabe, Point(UebungsPunkt({1, 2, 0}).X, UebungsPunkt({1, 2, 0}).Y + 3)), blau);
+    // Nothing is drawn beyond the cursor.
+    QVERIFY(pixel(u->ImAufgabe, Point(UebungsPunkt({1, 2, 0}).X, UebungsPunkt({1, 2, 0}).Y - 13)) != blau);
+
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(u->ImAufgabe, Qt::Key_Right);
+    QCOMPARE(u->Cursor().Ort().Y, 5);
+    QCOMPARE(letzteAnsage(), QStringLiteral("Rand: y geht hier von minus 5 bis 5."));
+    QTest::keyClick(u->ImAufgabe, Qt::Key_Home);
+    QCOMPARE(u->Cursor().Ort(), TDreier{});
+    QCOMPARE(letzteAnsage(), QStringLiteral("Ursprung: x 0, y 0, z 0"));
+
+    // Wrong twice: the right point is drawn in green with its way, and told.
+    const TDreier ziel = u->Uebung().Aufgabe().Punkt;
+    QTest::keyClick(u->ImAufgabe, Qt::Key_Return);
+    QTest::keyClick(u->ImAufgabe, Qt::Key_Return);
+    QVERIFY(u->Uebung().Erledigt());
+    QVERIFY(letzteAnsage().endsWith(QStringLiteral("Richtig ist %1.").arg(gesprochenerDreier(ziel))));
+    QCOMPARE(int(u->ImAufgabe->Bild().Punkte.size()), 1);
+    QVERIFY(u->ImAufgabe->Bild().Punkte.front().Weg);
+    QCOMPARE(pixel(u->ImAufgabe, UebungsPunkt(ziel)), toQColor(clGreen));
+    // The cursor no longer moves.
+    QTest::keyClick(u->ImAufgabe, Qt::Key_Right);
+    QCOMPARE(u->Cursor().Ort(), TDreier{});
+}
+
+void TstUeben::ganzeRundeMitTastatur()
+{
+    StundeTextAbspielen(ArbeitsblattAlsStunde(ArbeitsblattWaehlen(blattOptionen(true, false, true, 2, 3, 7))));
+    const TFensterzustand vorher = TFensterzustand::jetzt();
+    TUeben *u = oeffnen();
+    QVERIFY(u);
+    QCOMPARE(u->windowTitle(), QStringLiteral("Üben"));
+    starten(u, {true, true, true}, 3, QStringLiteral("4711"));
+    QCOMPARE(u->Uebung().Anzahl(), 3);
+    QVERIFY(letzteAnsage().startsWith(QStringLiteral("Übung Nr. 4711, 3 Aufgaben. Aufgabe 1 von 3. ")));
+
+    // Punkt einzeichnen: one step too far in y first, then right.
+    const TDreier ziel = u->Uebung().Aufgabe().Punkt;
+    auto gehen = [&](const TDreier &nach) {
+        QTest::keyClick(u->ImAufgabe, Qt::Key_Home);
+        for (int achse = 0; achse < 3; ++achse) {
+            const Qt::Key plus[] = {Qt::Key_End, Qt::Key_Right, Qt::Key_Up};
+            const Qt::Key minus[] = {Qt::Key_PageUp, Qt::Key_Left, Qt::Key_Down};
+            for (int i = 0; i < std::abs(nach[achse]); ++i)
+                QTest::keyClick(u->ImAufgabe, nach[achse] > 0 ? plus[achse] : minus[achse]);
+        }
+        QTest::keyClick(u->ImAufgabe, Qt::Key_Return);
+    };
+    const TDreier daneben{ziel.X, ziel.Y > 0 ? ziel.Y - 1 : ziel.Y + 1, ziel.Z};
+    gehen(daneben);
+    QCOMPARE(u->LaRueckmeldung->text(),
+             QStringLiteral("y ist um 1 zu %1. Versuch es noch einmal.")
+                 .arg(ziel.Y > 0 ? QStringLiteral("klein") : QStringLiteral("groß")));
+    QCOMPARE(letzteAnsage(), u->LaRueckmeldung->text());
+    gehen(ziel);
+    QCOMPARE(u->LaRueckmeldung->text(), QStringLiteral("Richtig."));
+    QCOMPARE(u->LaStand->text(), QStringLiteral("Stand: 0 von 1 beim ersten Versuch."));
+    QCOMPARE(u->focusWidget(), static_cast<QWidget *>(u->BtNaechste));
+    QTest::keyClick(u->focusWidget(), Qt::Key_Return);
+
+    // Koordinaten ablesen: right at once.
+    QCOMPARE(u->Uebung().Aufgabe().Art, TUebart::Ablesen);
+    QCOMPARE(u->focusWidget(), static_cast<QWidget *>(u->EdX));
+    eintippen(u, u->Uebung().Aufgabe().Punkt);
+    QCOMPARE(u->LaRueckmeldung->text(), QStringLiteral("Richtig."));
+    QTest::keyClick(u->focusWidget(), Qt::Key_Return);
+
+    // Vektor berechnen: wrong twice, then the answer is shown with its arrow.
+    const TUebaufgabe v = u->Uebung().Aufgabe();
+    QCOMPARE(v.Art, TUebart::Vektor);
+    QVERIFY(!u->ImAufgabe->Bild().Pfeil);
+    const TDreier l = v.Loesung();
+    eintippen(u, {-l.X, -l.Y, -l.Z});
+    QVERIFY(u->LaRueckmeldung->text().startsWith(QStringLiteral("Anfang und Ende vertauscht")));
+    eintippen(u, {v.Punkt.X + v.Ende.X, v.Punkt.Y + v.Ende.Y, v.Punkt.Z + v.Ende.Z});
+    QCOMPARE(u->LaRueckmeldung->text(),
+             QStringLiteral("Die Punkte sind addiert statt subtrahiert: Der Vektor ist Ende minus "
+                            "Anfang. Richtig ist %1.")
+                 .arg(gesprochenerDreier(l)));
+    QVERIFY(u->ImAufgabe->Bild().Pfeil);
+    QTest::keyClick(u->focusWidget(), Qt::Key_Return);
+
+    QVERIFY(u->Uebung().Fertig());
+    QCOMPARE(u->LaStand->text(), QStringLiteral("Fertig: 1 von 3 beim ersten Versuch."));
+    QCOMPARE(u->LiWiederholen->count(), 2);
+    QCOMPARE(u->focusWidget(), static_cast<QWidget *>(u->LiWiederholen));
+    QVERIFY(letzteAnsage().startsWith(QStringLiteral("Fertig: 1 von 3 beim ersten Versuch. Noch "
+                                                     "einmal üben: Aufgabe 1: Punkt ")));
+
+    QTest::keyClick(u->focusWidget(), Qt::Key_Escape);
+    QVERIFY(!u->isVisible());
+    vergleiche(TFensterzustand::jetzt(), vorher);
+}
+
+void TstUeben::falscheEingabe_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("leer") << "" << "Bei x steht nichts: Trage eine ganze Zahl ein.";
+    QTest::newRow("Bruch") << "2.5" << "Bei x steht „2.5“: Das ist keine ganze Zahl.";
+    QTest::newRow("außerhalb") << "-6" << "Bei x steht -6: Hier geht es nur von −5 bis 5.";
+}
+
+void TstUeben::falscheEingabe()
+{
+    QFETCH(QString, x);
+    QFETCH(QString, meldung);
+    TUeben *u = oeffnen();
+    QVERIFY(u);
+    starten(u, {false, true, false}, 2, QStringLiteral("12"));
+    u->EdX->setText(x);
+    u->EdY->setText(QStringLiteral("1"));
+    u->EdZ->setText(QStringLiteral("1"));
+    QTest::keyClick(u->EdZ, Qt::Key_Return);
+    QCOMPARE(u->LaRueckmeldung->text(), meldung);
+    QCOMPARE(letzteAnsage(), meldung);
+    QCOMPARE(u->Uebung().Versuche(), 0);
+    QVERIFY(u->BtWeg->isEnabled());
+}
+
+void TstUeben::nummerAusserhalb_data()
+{
+    QTest::addColumn<QString>("nummer");
+    QTest::newRow("null") << "0";
+    QTest::newRow("zu groß") << "1000000";
+    QTest::newRow("keine Zahl") << "vier";
+    QTest::newRow("leer") << "";
+}
+
+void TstUeben::nummerAusserhalb()
+{
+    QFETCH(QString, nummer);
+    TUeben *u = oeffnen();
+    QVERIFY(u);
+    starten(u, {true, true, true}, 3, nummer);
+    const QString meldung = QStringLiteral("Die Nummer geht von 1 bis 999999, nicht „%1“. Bitte "
+                                           "eine Nummer aus diesem Bereich eintragen.")
+                                .arg(nummer);
+    QCOMPARE(u->LaRueckmeldung->text(), meldung);
+    QCOMPARE(letzteAnsage(), meldung);
+    QVERIFY(!u->BtPruefen->isEnabled());
+    QCOMPARE(u->focusWidget(), static_cast<QWidget *>(u->EdNummer));
+}
+
+void TstUeben::blattAntwortenPruefen()
+{
+    TUeben *u = oeffnen();
+    QVERIFY(u);
+    u->RbBlatt->setFocus();
+    QTest::keyClick(u->RbBlatt, Qt::Key_Space);
+    QVERIFY(u->RbBlatt->isChecked());
+    starten(u, {true, true, true}, 2, QStringLiteral("4711"));
+    const TArbeitsblatt blatt = ArbeitsblattWaehlen(blattOptionen(true, true, true, 2, 5, 4711));
+    QCOMPARE(u->LaRueckmeldung->text(),
+             QStringLiteral("Blatt Nr. 4711. Aufgabe 1, Punkte einzeichnen, wird auf dem Papier "
+                            "gelöst und hier übersprungen."));
+    // Two points to read, then two vectors: the sheet's, in its order.
+    QCOMPARE(u->Uebung().Anzahl(), 4);
+    const TBlattPunkt &erster = blatt.Aufgaben[1].Punkte[0];
+    QVERIFY(u->LaAufgabe->text().startsWith(
+        QStringLiteral("1 von 4. Aufgabe 2, Punkt %1: ").arg(erster.Name)));
+    if (erster.X != erster.Y) {
+        eintippen(u, {erster.Y, erster.X, erster.Z});
+        QCOMPARE(u->LaRueckmeldung->text(),
+                 QStringLiteral("x und y sind vertauscht. Versuch es noch einmal."));
+    }
+    eintippen(u, dreier(erster));
+    QCOMPARE(u->LaRueckmeldung->text(), QStringLiteral("Richtig."));
+}
+
+void TstUeben::zugaenglich()
+{
+    TUeben *u = oeffnen();
+    QVERIFY(u);
+    starten(u, {false, true, false}, 1, QStringLiteral("99"));
+    const QList<QWidget *> bedient = {u->RbUebung, u->RbBlatt, u->CbEinzeichnen, u->CbAblesen,
+                                      u->CbVektoren, u->SeAnzahl, u->SeBereich, u->EdNummer,
+                                      u->BtStarten, u->ImAufgabe, u->EdX, u->EdY, u->EdZ, u->BtWeg,
+                                      u->BtPruefen, u->BtNaechste, u->BtSchliessen, u->LiWiederholen};
+    const QStringList namen = {"Übung", "Antworten prüfen (Arbeitsblatt)", "Punkte einzeichnen",
+                               "Koordinaten ablesen", "Vektoren berechnen", "Anzahl der Aufgaben",
+                               "Koordinaten bis plus minus", "Übungsnummer", "Starten",
+                               "Bild der Aufgabe", "x-Koordinate", "y-Koordinate", "z-Koordinate",
+                               "Weg zeigen", "Prüfen", "Nächste Aufgabe", "Schließen",
+                               "Noch einmal üben"};
+    for (int i = 0; i < bedient.size(); ++i) {
+        QCOMPARE(bedient[i]->accessibleName(), namen[i]);
+        QVERIFY2(bedient[i]->focusPolicy() != Qt::NoFocus, qPrintable(namen[i]));
+    }
+    // A screen reader names an edit by its label: both carry the edit's name.
+    int benannt = 0;
+    for (QLabel *l : u->findChildren<QLabel *>()) {
+        if (l->buddy() == u->EdX || l->buddy() == u->EdY || l->buddy() == u->EdZ) {
+            QCOMPARE(l->accessibleName(), l->buddy()->accessibleName());
+            ++benannt;
+        }
+    }
+    QCOMPARE(benannt, 3);
+    // The picture does not give away the point to be read, until it is answered.
+    const TDreier p = u->Uebung().Aufgabe().Punkt;
+    const QString beschreibung = u->ImAufgabe->accessibleDescription();
+    QCOMPARE(beschreibung, QStringLiteral("Koordinatensystem mit Punkt %1, rot.").arg(u->Uebung().Aufgabe().Name));
+    QVERIFY(!u->LaAufgabe->text().contains(gesprochenerDreier(p)));
+    u->BtWeg->setFocus();
+    QTest::keyClick(u->BtWeg, Qt::Key_Return);
+    QVERIFY(!u->ImAufgabe->accessibleDescription().contains(gesprochenerDreier(p)));
+    QVERIFY(u->ImAufgabe->Bild().Punkte.front().Weg);
+    QVERIFY(letzteAnsage().endsWith(QStringLiteral("Das kostet den ersten Versuch.")));
+    eintippen(u, {p.X, p.Y, p.Z == 5 ? 4 : p.Z + 1});
+    QVERIFY(u->ImAufgabe->accessibleDescription().contains(gesprochenerDreier(p)));
+    QVERIFY(letzteAnsage().endsWith(QStringLiteral("Richtig ist %1.").arg(gesprochenerDreier(p))));
+    // No trap: Tab leaves the picture, and Esc closes the window.
+    u->ImAufgabe->setFocus();
+    QTest::keyClick(u->ImAufgabe, Qt::Key_Tab);
+    QVERIFY(u->focusWidget() != u->ImAufgabe);
+    QTest::keyClick(u->focusWidget(), Qt::Key_Escape);
+    QVERIFY(!u->isVisible());
+}
+
+QTEST_MAIN(TstUeben)
+#include "tst_ueben.moc"

@@ -1,0 +1,221 @@
+// Practice without a window: the table of mistakes, reading an answer, the
+// cursor and its way, and a round's tries and score.
+
+#include "mUebung.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(TDreier)
+Q_DECLARE_METATYPE(TFehlerart)
+Q_DECLARE_METATYPE(TUebaufgabe)
+
+namespace {
+
+TUebaufgabe punkt(TUebart art, TDreier p)
+{
+    TUebaufgabe a;
+    a.Art = art;
+    a.Name = u'E';
+    a.Punkt = p;
+    return a;
+}
+
+TUebaufgabe vektor(TDreier von, TDreier nach)
+{
+    TUebaufgabe a;
+    a.Art = TUebart::Vektor;
+    a.Name = u'A';
+    a.NameEnde = u'B';
+    a.Punkt = von;
+    a.Ende = nach;
+    a.Grenze = 10;
+    return a;
+}
+
+} // namespace
+
+class TstUebung : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fehler_data();
+    void fehler();
+    void komponente_data();
+    void komponente();
+    void cursorUndWeg();
+    void runde();
+    void wegKostetErstenVersuch();
+};
+
+void TstUebung::fehler_data()
+{
+    QTest::addColumn<TUebaufgabe>("aufgabe");
+    QTest::addColumn<TDreier>("antwort");
+    QTest::addColumn<TFehlerart>("art");
+    QTest::addColumn<QString>("text");
+
+    const TUebaufgabe ablesen = punkt(TUebart::Ablesen, {2, -1, 3});
+    const TUebaufgabe einzeichnen = punkt(TUebart::Einzeichnen, {4, 2, -3});
+    // A -> B is (2 | -3 | 3).
+    const TUebaufgabe v = vektor({1, 2, -1}, {3, -1, 2});
+
+    QTest::newRow("richtig") << ablesen << TDreier{2, -1, 3} << TFehlerart::Richtig
+                             << "Richtig.";
+    QTest::newRow("y um 1 zu groß") << ablesen << TDreier{2, 0, 3} << TFehlerart::Abweichung
+                                    << "y ist um 1 zu groß.";
+    QTest::newRow("z um 2 zu klein") << ablesen << TDreier{2, -1, 1} << TFehlerart::Abweichung
+                                     << "z ist um 2 zu klein.";
+    QTest::newRow("Vorzeichen von y") << ablesen << TDreier{2, 1, 3} << TFehlerart::Vorzeichen
+                                      << "Das Vorzeichen von y ist falsch.";
+    QTest::newRow("Vorzeichen von x, nicht Diagonale")
+        << ablesen << TDreier{-2, -1, 3} << TFehlerart::Vorzeichen
+        << "Das Vorzeichen von x ist falsch.";
+    QTest::newRow("x und y vertauscht") << ablesen << TDreier{-1, 2, 3} << TFehlerart::Vertauscht
+                                        << "x und y sind vertauscht.";
+    QTest::newRow("y und z vertauscht") << ablesen << TDreier{2, 3, -1} << TFehlerart::Vertauscht
+                                        << "y und z sind vertauscht.";
+    QTest::newRow("x doppelt") << ablesen << TDreier{4, -1, 3} << TFehlerart::Diagonale
+                               << "x ist doppelt so groß wie richtig: Auf der schrägen x-Achse ist "
+                                  "eine Einheit kürzer als auf y und z, zähle die Einheiten, nicht "
+                                  "die Kästchen.";
+    QTest::newRow("x halb, eingezeichnet")
+        << einzeichnen << TDreier{2, 2, -3} << TFehlerart::Diagonale
+        << "x ist nur halb so groß wie richtig: Auf der schrägen x-Achse zählt jede Einheit ganz, "
+           "auch wenn sie kürzer aussieht.";
+    QTest::newRow("x um 1 zu klein, keine Hälfte")
+        << einzeichnen << TDreier{3, 2, -3} << TFehlerart::Abweichung << "x ist um 1 zu klein.";
+    QTest::newRow("zwei falsch") << ablesen << TDreier{2, 5, 5} << TFehlerart::Falsch
+                                 << "Nicht richtig: x stimmt, y und z nicht.";
+    QTest::newRow("alles falsch") << ablesen << TDreier{0, 0, 0} << TFehlerart::Falsch
+                                  << "Nicht richtig: x, y und z stimmen nicht.";
+
+    QTest::newRow("Vektor richtig") << v << TDreier{2, -3, 3} << TFehlerart::Richtig << "Richtig.";
+    QTest::newRow("Anfang minus Ende")
+        << v << TDreier{-2, 3, -3} << TFehlerart::AnfangMinusEnde
+        << "Anfang und Ende vertauscht: Der Vektor von A nach B ist Ende minus Anfang, B minus A.";
+    QTest::newRow("addiert") << v << TDreier{4, 1, 1} << TFehlerart::Addiert
+                             << "Die Punkte sind addiert statt subtrahiert: Der Vektor ist Ende "
+                                "minus Anfang.";
+    QTest::newRow("Vektor: x und y vertauscht")
+        << v << TDreier{-3, 2, 3} << TFehlerart::Vertauscht << "x und y sind vertauscht.";
+    QTest::newRow("Vektor: Vorzeichen von z")
+        << v << TDreier{2, -3, -3} << TFehlerart::Vorzeichen << "Das Vorzeichen von z ist falsch.";
+    // A vector's x is a difference, not read along the diagonal.
+    QTest::newRow("Vektor: x doppelt ist eine Abweichung")
+        << v << TDreier{4, -3, 3} << TFehlerart::Abweichung << "x ist um 2 zu groß.";
+}
+
+void TstUebung::fehler()
+{
+    QFETCH(TUebaufgabe, aufgabe);
+    QFETCH(TDreier, antwort);
+    QFETCH(TFehlerart, art);
+    QFETCH(QString, text);
+    const TUrteil urteil = Beurteilen(aufgabe, antwort);
+    QCOMPARE(urteil.Art, art);
+    QCOMPARE(urteil.Text, text);
+}
+
+void TstUebung::komponente_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("gelesen");
+    QTest::addColumn<int>("wert");
+    QTest::addColumn<QString>("fehler");
+
+    QTest::newRow("Zahl mit Rand") << " 4 " << true << 4 << QString();
+    QTest::newRow("Minus des Drucks") << "\u22123" << true << -3 << QString();
+    QTest::newRow("Plus") << "+2" << true << 2 << QString();
+    QTest::newRow("Rand der Grenze") << "-5" << true << -5 << QString();
+    QTest::newRow("leer") << "  " << false << 0 << "Bei y steht nichts: Trage eine ganze Zahl ein.";
+    QTest::newRow("Komma") << "1,5" << false << 0 << "Bei y steht „1,5“: Das ist keine ganze Zahl.";
+    QTest::newRow("Wort") << "drei" << false << 0 << "Bei y steht „drei“: Das ist keine ganze Zahl.";
+    QTest::newRow("zu groß") << "6" << false << 0 << "Bei y steht 6: Hier geht es nur von −5 bis 5.";
+    QTest::newRow("weit über 64 Bit") << "99999999999999999999" << false << 0
+                                      << "Bei y steht „99999999999999999999“: Das ist keine ganze Zahl.";
+    QTest::newRow("jenseits von int") << "-4294967296" << false << 0
+                                      << "Bei y steht -4294967296: Hier geht es nur von −5 bis 5.";
+}
+
+void TstUebung::komponente()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, gelesen);
+    QFETCH(int, wert);
+    QFETCH(QString, fehler);
+    QString meldung;
+    const std::optional<int> ergebnis = KomponenteLesen(text, 'y', 5, &meldung);
+    QCOMPARE(ergebnis.has_value(), gelesen);
+    if (gelesen)
+        QCOMPARE(*ergebnis, wert);
+    QCOMPARE(meldung, fehler);
+}
+
+void TstUebung::cursorUndWeg()
+{
+    TCursor c(2);
+    QVERIFY(c.Schritt(0, 1));
+    QVERIFY(c.Schritt(0, 1));
+    QVERIFY(!c.Schritt(0, 1)); // the edge holds
+    QVERIFY(c.Schritt(1, -1));
+    QCOMPARE(c.Ort(), (TDreier{2, -1, 0}));
+    QCOMPARE(gesprochenerDreier(c.Ort()), QStringLiteral("x 2, y minus 1, z 0"));
+
+    const std::array<TDreier, 4> weg = Weg({3, -2, 4});
+    QCOMPARE(weg[0], (TDreier{0, 0, 0}));
+    QCOMPARE(weg[1], (TDreier{3, 0, 0}));
+    QCOMPARE(weg[2], (TDreier{3, -2, 0}));
+    QCOMPARE(weg[3], (TDreier{3, -2, 4}));
+}
+
+void TstUebung::runde()
+{
+    TUebung u({punkt(TUebart::Ablesen, {1, 2, 3}), vektor({0, 1, 0}, {1, 1, 1}),
+               punkt(TUebart::Ablesen, {-1, 0, 2})});
+    // Bad input is no try.
+    QCOMPARE(u.Antworten({QStringLiteral("1"), QString(), QStringLiteral("3")}).Stufe,
+             TRueckmeldung::Ungueltig);
+    QCOMPARE(u.Versuche(), 0);
+    QCOMPARE(u.Antworten({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}).Stufe,
+             TRueckmeldung::Richtig);
+    QCOMPARE(u.Stand(), QStringLiteral("1 von 1 beim ersten Versuch"));
+
+    u.Weiter();
+    const TRueckmeldung erste = u.Antworten(TDreier{-1, 0, -1});
+    QCOMPARE(erste.Stufe, TRueckmeldung::Nochmal);
+    QCOMPARE(erste.Text, QStringLiteral("Anfang und Ende vertauscht: Der Vektor von A nach B ist "
+                                        "Ende minus Anfang, B minus A. Versuch es noch einmal."));
+    const TRueckmeldung zweite = u.Antworten(TDreier{1, 2, 1});
+    QCOMPARE(zweite.Stufe, TRueckmeldung::Aufgeloest);
+    QCOMPARE(zweite.Text, QStringLiteral("Die Punkte sind addiert statt subtrahiert: Der Vektor "
+                                         "ist Ende minus Anfang. Richtig ist x 1, y 0, z 1."));
+    QVERIFY(u.Erledigt());
+    QCOMPARE(u.Antworten(TDreier{1, 0, 1}).Stufe, TRueckmeldung::Ungueltig);
+
+    u.Weiter();
+    QCOMPARE(u.Antworten(TDreier{-1, 1, 2}).Stufe, TRueckmeldung::Nochmal);
+    QCOMPARE(u.Antworten(TDreier{-1, 0, 2}).Stufe, TRueckmeldung::Richtig);
+    QVERIFY(!u.Fertig());
+    u.Weiter();
+    QVERIFY(u.Fertig());
+    QCOMPARE(u.Stand(), QStringLiteral("1 von 3 beim ersten Versuch"));
+    QCOMPARE(u.Wiederholen(), (QStringList{QStringLiteral("Aufgabe 2: Vektor AB berechnen"),
+                                           QStringLiteral("Aufgabe 3: Punkt E ablesen")}));
+}
+
+void TstUebung::wegKostetErstenVersuch()
+{
+    TUebaufgabe blatt = punkt(TUebart::Ablesen, {1, 1, 1});
+    blatt.Ort = QStringLiteral("Aufgabe 2");
+    TUebung u({blatt});
+    QVERIFY(u.WegZeigen());
+    QVERIFY(!u.WegZeigen());
+    QCOMPARE(u.Antworten(TDreier{1, 1, 1}).Stufe, TRueckmeldung::Richtig);
+    u.Weiter();
+    QCOMPARE(u.Stand(), QStringLiteral("0 von 1 beim ersten Versuch"));
+    QCOMPARE(u.Wiederholen(), QStringList{QStringLiteral("Aufgabe 2, Punkt E")});
+}
+
+QTEST_GUILESS_MAIN(TstUebung)
+#include "tst_uebung.moc"
