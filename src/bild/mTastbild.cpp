@@ -399,6 +399,9 @@ QFont druckSchrift()
 {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(TastDruckPunkte);
+    // Unhinted, as paper needs: the letters then advance alike on every
+    // system, whatever hinting its font set-up asks for.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
