@@ -60,6 +60,16 @@ void konsoleAnbinden()
     SetConsoleOutputCP(CP_UTF8);
     std::atexit([] { SetConsoleOutputCP(seite); });
 }
+
+// Qt's FreeType font engine, the one Linux uses: Windows' own engines round
+// a letter's advance otherwise, so the ink lines of a printed or tactile
+// sheet would stand a little apart from where Linux puts them. With it a
+// sheet is the same, pixel for pixel, from either system.
+void schriftmaschineWaehlen()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+}
 #endif
 
 void anmelden()
@@ -87,6 +97,7 @@ int ohneFenster(int argc, char *argv[])
     // Windows' own platform needs no display and shows nothing unasked;
     // Qt's offscreen one would find no fonts there.
     konsoleAnbinden();
+    schriftmaschineWaehlen();
 #else
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
@@ -192,6 +203,9 @@ int main(int argc, char *argv[])
         return 1;
     }
     GroesseVorbereiten(argc, argv); // Qt fixes the scale factor at the next line
+#ifdef Q_OS_WIN
+    schriftmaschineWaehlen();
+#endif
     beginFontSetup();
     frueherer = qInstallMessageHandler(beimStart);
     QApplication app(argc, argv);

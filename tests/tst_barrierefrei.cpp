@@ -27,6 +27,12 @@
 #include <QtPlugin>
 #include <QtTest>
 
+#ifdef Q_OS_WIN
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#endif
+
 #include <array>
 #include <functional>
 #include <tuple>
@@ -42,22 +48,24 @@ QStringList angesagt;
 // What the screen reader is told has the focus, entries of lists included.
 QStringList fokussiert;
 
+void mitschreiben(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::DescriptionChanged && TProgrammTest::Fenster()
+        && event->object() == TProgrammTest::Fenster()->ImKoordinatensystem)
+        gemeldet << event->accessibleInterface()->text(QAccessible::Description);
+    QAccessibleInterface *zugang = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && zugang
+        && zugang->role() == QAccessible::Notification)
+        angesagt << zugang->text(QAccessible::Name);
+    if (event->type() == QAccessible::Focus && zugang)
+        fokussiert << zugang->text(QAccessible::Name);
+}
+
 class Bruecke : public QAccessibleBridge
 {
 public:
     void setRootObject(QAccessibleInterface *) override {}
-    void notifyAccessibilityUpdate(QAccessibleEvent *event) override
-    {
-        if (event->type() == QAccessible::DescriptionChanged && TProgrammTest::Fenster()
-            && event->object() == TProgrammTest::Fenster()->ImKoordinatensystem)
-            gemeldet << event->accessibleInterface()->text(QAccessible::Description);
-        QAccessibleInterface *zugang = event->accessibleInterface();
-        if (event->type() == QAccessible::ObjectShow && zugang
-            && zugang->role() == QAccessible::Notification)
-            angesagt << zugang->text(QAccessible::Name);
-        if (event->type() == QAccessible::Focus && zugang)
-            fokussiert << zugang->text(QAccessible::Name);
-    }
+    void notifyAccessibilityUpdate(QAccessibleEvent *event) override { mitschreiben(event); }
 };
 
 } // namespace
@@ -191,6 +199,14 @@ private:
 
 void TestBarrierefrei::init()
 {
+#ifdef Q_OS_WIN
+    // Windows' accessibility wakes when a client first asks, and hands Qt's
+    // events to UI Automation rather than to bridges: here it is woken, and
+    // the events are taken as they are sent.
+    if (QPlatformAccessibility *plattform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        plattform->setActive(true);
+    QAccessible::installUpdateHandler(mitschreiben);
+#endif
     TProgrammTest::init();
     gemeldet.clear();
     angesagt.clear();

@@ -3,6 +3,8 @@
 #include "platform/dateischreiben.h"
 #include "platform/sysutils.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -15,9 +17,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#ifdef LOUIS_SONAME
 #include <liblouis.h>
-#endif
 
 #include <algorithm>
 #include <array>
@@ -30,9 +30,8 @@
 
 // ---- Braille -------------------------------------------------------------------
 
-// The build finds liblouis (and names its library in LOUIS_SONAME) where it
-// can be had; the Windows build has none, so it writes no braille.
-#ifdef LOUIS_SONAME
+// liblouis is Debian's on Linux; the Windows build carries liblouis.dll, built
+// from liblouis' source, and the tables beside the program.
 
 namespace {
 
@@ -49,14 +48,59 @@ TUebertragung uebertragung()
     return funktion;
 }
 
+#ifdef Q_OS_WIN
+// Windows' liblouis has no table folder of its own: the table is named by its
+// full path, in the code page liblouis opens files in, and liblouis finds
+// what it includes in the same folder.
+QString tabellenordner()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()
+                                    + QStringLiteral("/share/liblouis/tables"));
+}
+
+QByteArray tabelle()
+{
+    return (tabellenordner() + u'\\' + QLatin1String(BrailleTabelle)).toLocal8Bit();
+}
+
+QString bibliothekFehlt()
+{
+    return QStringLiteral("Die Blindenschrift-Bibliothek „%1“ lässt sich nicht laden; sie gehört "
+                          "neben tessomat.exe. Bitte Tessomat neu installieren.")
+        .arg(QStringLiteral(LOUIS_SONAME));
+}
+
+QString tabelleFehlt()
+{
+    return QStringLiteral("Die Brailletabelle „%1“ lässt sich nicht laden: sie oder eine Tabelle, "
+                          "die sie einbindet, fehlt im Ordner „%2“ oder ist nicht lesbar. Bitte "
+                          "Tessomat neu installieren.")
+        .arg(QString::fromLatin1(BrailleTabelle), tabellenordner());
+}
+#else
+QByteArray tabelle()
+{
+    return QByteArray(BrailleTabelle);
+}
+
+QString bibliothekFehlt()
+{
+    return QStringLiteral("Die Blindenschrift-Bibliothek „%1“ lässt sich nicht "
+                          "laden (Paket liblouis20).")
+        .arg(QStringLiteral(LOUIS_SONAME));
+}
+
+QString tabelleFehlt()
+{
+    return QStringLiteral("Die Brailletabelle „%1“ lässt sich nicht laden "
+                          "(Paket liblouis-data).")
+        .arg(QString::fromLatin1(BrailleTabelle));
+}
+#endif
+
 std::vector<TBraillezelle> uebertragen(const QString &text);
 
 } // namespace
-
-bool BrailleVerfuegbar()
-{
-    return true;
-}
 
 std::vector<TBraillezelle> Brailleschrift(const QString &text)
 {
@@ -86,20 +130,17 @@ std::vector<TBraillezelle> uebertragen(const QString &text)
         return zellen;
     const TUebertragung uebertragen = uebertragung();
     if (!uebertragen)
-        throw EDateifehler(QStringLiteral("Die Blindenschrift-Bibliothek „%1“ lässt sich nicht "
-                                          "laden (Paket liblouis20).")
-                               .arg(QStringLiteral(LOUIS_SONAME)));
+        throw EDateifehler(bibliothekFehlt());
+    static const QByteArray tabellenname = tabelle();
     // A character may become several cells (a number sign, a capital
     // letter's sign); grow the buffer until the whole text went through.
     for (qsizetype faktor = 4; faktor <= 64; faktor *= 4) {
         std::vector<widechar> aus(static_cast<size_t>(ein.size() * faktor + 16));
         int einLaenge = static_cast<int>(ein.size());
         int ausLaenge = static_cast<int>(aus.size());
-        if (!uebertragen(BrailleTabelle, reinterpret_cast<const widechar *>(ein.constData()),
-                                &einLaenge, aus.data(), &ausLaenge, nullptr, nullptr, dotsIO))
-            throw EDateifehler(QStringLiteral("Die Brailletabelle „%1“ lässt sich nicht laden "
-                                              "(Paket liblouis-data).")
-                                   .arg(QString::fromLatin1(BrailleTabelle)));
+        if (!uebertragen(tabellenname.constData(), reinterpret_cast<const widechar *>(ein.constData()),
+                         &einLaenge, aus.data(), &ausLaenge, nullptr, nullptr, dotsIO))
+            throw EDateifehler(tabelleFehlt());
         if (einLaenge < ein.size() && ausLaenge == static_cast<int>(aus.size()))
             continue;
         zellen.reserve(static_cast<size_t>(ausLaenge));
@@ -113,20 +154,6 @@ std::vector<TBraillezelle> uebertragen(const QString &text)
 }
 
 } // namespace
-
-#else
-
-bool BrailleVerfuegbar()
-{
-    return false;
-}
-
-std::vector<TBraillezelle> Brailleschrift(const QString &)
-{
-    throw EDateifehler(OhneBraille);
-}
-
-#endif
 
 std::vector<QPointF> Braillepunkte(const std::vector<TBraillezelle> &zellen, QPointF ort)
 {
@@ -372,6 +399,9 @@ QFont druckSchrift()
 {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(TastDruckPunkte);
+    // Unhinted, as paper needs: the letters then advance alike on every
+    // system, whatever hinting its font set-up asks for.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 

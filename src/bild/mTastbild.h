@@ -69,15 +69,8 @@ inline constexpr double BraillePunktAbstand = 2.5;   // between the dots of a ce
 inline constexpr double BrailleZellAbstand = 6.0;    // cell to cell
 inline constexpr double BrailleZeilenAbstand = 10.0; // line to line
 
-// Whether this build writes braille at all, and with it every tactile print
-// and tactile worksheet. The Windows build has no braille translator.
-bool BrailleVerfuegbar();
-inline const QString OhneBraille =
-    QStringLiteral("In Tessomat für Windows gibt es keine Blindenschrift, also weder "
-                   "Tastbild noch tastbares Arbeitsblatt.");
-
 // Translates text into braille cells; raises EDateifehler when liblouis or
-// the braille table cannot be loaded, or when this build has no braille.
+// the braille table cannot be loaded.
 std::vector<TBraillezelle> Brailleschrift(const QString &text);
 
 // The centres of the raised dots of `zellen` written in one line, the first

@@ -90,13 +90,6 @@ void TArbeitsblattDialog::erzeugeKomponenten(const TArbeitsblattOptionen &o)
                             o.Loesungen, this);
     CbTastbar = kaestchen(QStringLiteral("Zum Tasten (&Schwellpapier, Braille)"), QStringLiteral("CbTastbar"),
                           o.Tastbar, this);
-    // A build without braille (the Windows one) makes no sheet for fingers.
-    if (!BrailleVerfuegbar()) {
-        CbTastbar->setChecked(false);
-        CbTastbar->setEnabled(false);
-        CbTastbar->setText(QStringLiteral("Zum Tasten (in Tessomat für Windows nicht verfügbar: "
-                                          "keine Blindenschrift)"));
-    }
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("&Anzahl je Aufgabe (1 bis %1):").arg(ArbeitsblattMaxAnzahl),
                  SeAnzahl);

@@ -180,11 +180,6 @@ void BefehleEinrichten(TTessomat *fenster)
         aktion->setShortcutContext(Qt::WindowShortcut);
         QObject::connect(aktion, &QAction::triggered, fenster,
                          [handler = b.Handler] { Application::guarded(handler); });
-        if (b.Handler == TastbildExportierenClick && !BrailleVerfuegbar()) {
-            aktion->setText(QStringLiteral("Tastbild exportieren (in Tessomat für Windows nicht "
-                                           "verfügbar: keine Blindenschrift)"));
-            aktion->setEnabled(false);
-        }
         aktionen << aktion;
     }
     fenster->addActions(aktionen);

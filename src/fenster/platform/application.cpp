@@ -134,6 +134,13 @@ QString Application::DesignFamily()
 bool Application::Initialize()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+#ifdef Q_OS_WIN
+    // The printed sheets and the tactile print write their ink in DejaVu
+    // Sans, which Windows lacks: the build carries it in the fonts folder, so
+    // that a sheet is the same from either system.
+    for (const char *name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
+        registriert(name);
+#endif
     auto *qtTexts = new QTranslator(QCoreApplication::instance());
     if (!qtTexts->load(QStringLiteral("qtbase_de"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
