@@ -8,7 +8,12 @@
 #include "programm.h"
 
 #include <QAction>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 Q_DECLARE_METATYPE(TSchritt)
 
@@ -53,6 +58,25 @@ void rueckgaengig()
     QTest::keyClick(TProgrammTest::Fenster(), Qt::Key_Z, Qt::ControlModifier);
 }
 
+// The vector list's horizontal extent and its lines' rectangles equal those
+// of a plain list that measures every line, with the same font, size and lines.
+void wieEineGemesseneListe(QListWidget *liste)
+{
+    QApplication::processEvents();
+    QListWidget gemessen;
+    gemessen.setFont(liste->font());
+    gemessen.resize(liste->size());
+    gemessen.addItems(TFensterzustand::zeilen(liste));
+    gemessen.show();
+    QApplication::processEvents();
+    QCOMPARE(liste->horizontalScrollBar()->maximum(), gemessen.horizontalScrollBar()->maximum());
+    QCOMPARE(liste->horizontalScrollBar()->isVisible(), gemessen.horizontalScrollBar()->isVisible());
+    QCOMPARE(liste->verticalScrollBar()->maximum(), gemessen.verticalScrollBar()->maximum());
+    for (int i = 0; i < liste->count(); ++i)
+        QCOMPARE(liste->visualRect(liste->model()->index(i, 0)),
+                 gemessen.visualRect(gemessen.model()->index(i, 0)));
+}
+
 QAction *aktion(const char *name)
 {
     return TProgrammTest::Fenster()->findChild<QAction *>(QLatin1String(name));
@@ -73,6 +97,8 @@ private slots:
     void offeredOnlyWhenPossible();
     void savedIsWhatIsShown();
     void focusStaysWhereItWas();
+    void vectorListAsWideAsItsWidestLine_data();
+    void vectorListAsWideAsItsWidestLine();
 
 private:
     QTemporaryDir ordner;
@@ -263,6 +289,50 @@ void TestRueckgaengig::focusStaysWhereItWas()
     rueckgaengig();
     QVERIFY(window->BtVektoren->isEnabled());
     QCOMPARE(QApplication::focusWidget(), window->BtVektoren);
+}
+
+// Lines of different widths: after each undo and redo the list is as wide as
+// its widest line, also once the widest is gone.
+void TestRueckgaengig::vectorListAsWideAsItsWidestLine_data()
+{
+    QTest::addColumn<TStunde>("getan");
+    const TStunde punkte = {punkt(1, 1, 0), punkt(-10, -10, -10), punkt(2, 3, 4), punkt(10, -9, 8),
+                            ZeichnenSchritt()};
+    const auto vektoren = [](std::initializer_list<std::pair<int, int>> paare) {
+        TStunde stunde;
+        for (const auto &[von, nach] : paare)
+            stunde << PaarSchritt(TSchritt::Vektor, von, nach);
+        return stunde;
+    };
+    QTest::newRow("widest last") << punkte + vektoren({{1, 3}, {3, 1}, {2, 4}});
+    QTest::newRow("widest first") << punkte + vektoren({{2, 4}, {1, 3}, {3, 1}});
+    QTest::newRow("widest between") << punkte + vektoren({{1, 3}, {4, 2}, {3, 1}, {1, 3}});
+    TStunde viele = punkte;
+    for (int i = 0; i < 12; ++i)
+        viele << vektoren({{1, 3}, {3, 1}});
+    QTest::newRow("scrolled, widest last") << viele + vektoren({{2, 4}, {4, 2}});
+    QTest::newRow("past a wipe") << punkte + vektoren({{2, 4}}) + TStunde{NeuSchritt()} + punkte
+            + vektoren({{1, 3}, {2, 4}});
+}
+
+void TestRueckgaengig::vectorListAsWideAsItsWidestLine()
+{
+    QFETCH(TStunde, getan);
+    tun(getan);
+    QListWidget *liste = window->LiBoVektoren;
+    QSet<int> bereiche;
+    for (int i = 0; i < 4; ++i) {
+        wieEineGemesseneListe(liste);
+        bereiche << liste->horizontalScrollBar()->maximum();
+        rueckgaengig();
+    }
+    for (int i = 0; i < 4; ++i) {
+        wieEineGemesseneListe(liste);
+        QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
+    }
+    wieEineGemesseneListe(liste);
+    // The lines are wider than the list, so there is an extent to compare.
+    QVERIFY(*std::max_element(bereiche.begin(), bereiche.end()) > 0);
 }
 
 QTEST_MAIN(TestRueckgaengig)

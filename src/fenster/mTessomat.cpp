@@ -5,6 +5,7 @@
 #include "mPunkte.h"
 #include "mTastatur.h"
 #include "mVektoren.h"
+#include "mZeilenliste.h"
 #include "platform/application.h"
 #include "platform/sysutils.h"
 
@@ -35,9 +36,10 @@ QPushButton *knopf(QWidget *parent, const QString &text, QRect geometrie)
     return button;
 }
 
-QListWidget *liste(QWidget *parent, QRect geometrie)
+QListWidget *liste(QWidget *parent, QRect geometrie, QListWidget *list = nullptr)
 {
-    auto *list = new QListWidget(parent);
+    if (!list)
+        list = new QListWidget(parent);
     list->setGeometry(geometrie);
     // Measuring every line of a lesson with tens of thousands of vectors
     // would hold the window for a while; a thousand at a time, it paints
@@ -91,7 +93,8 @@ void TTessomat::erzeugeKomponenten()
     Panel1 = balken(this, {740, 336, 281, 9});
     BtVektoren = knopf(this, QStringLiteral("Punkte verbinden; Vektoren berechnen/darstellen"),
                        {744, 352, 273, 49});
-    LiBoVektoren = liste(this, {744, 408, 273, 217});
+    // The vectors may run to tens of thousands of lines; the points never.
+    LiBoVektoren = liste(this, {744, 408, 273, 217}, new TZeilenliste(this));
     Panel2 = balken(this, {740, 632, 281, 9});
     alsSchmuck(Panel1);
     alsSchmuck(Panel2);
