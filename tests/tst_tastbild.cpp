@@ -392,7 +392,12 @@ void TestTastbild::legende()
     std::vector<std::vector<TBraillezelle>> erwartet{braille(QStringLiteral("Legende"))};
     for (const QString &zeile : std::as_const(plan.Legendenzeilen))
         erwartet.push_back(braille(zeile));
-    QCOMPARE(plan.Legendenzeilen.size(), qsizetype(1 + inhalt.Punkte.size() + inhalt.Vektoren.size()));
+    // Then what the lesson's own points break of the tactile rules, if anything.
+    const qsizetype eintraege = qsizetype(2 + inhalt.Punkte.size() + inhalt.Vektoren.size());
+    QVERIFY(plan.Legendenzeilen.size() >= eintraege);
+    if (plan.Legendenzeilen.size() > eintraege)
+        QCOMPARE(plan.Legendenzeilen[eintraege], QStringLiteral("Nicht zu vermeiden:"));
+    qInfo() << plan.Legendenzeilen.mid(eintraege);
     std::vector<std::vector<TBraillezelle>> legende;
     for (size_t i = 1; i < plan.Seiten.size(); ++i) {
         QVERIFY(plan.Seiten[i].Punkte.empty() && plan.Seiten[i].Striche.empty());

@@ -2,6 +2,7 @@
 
 #include "mBildausgabe.h"
 #include "mStundendatei.h"
+#include "mTastbild.h"
 #include "mLektion.h"
 #include "platform/sysutils.h"
 
@@ -137,7 +138,9 @@ int TZufall::Zahl(int von, int bis)
 
 QPointF Schraegbild(int x, int y, int z)
 {
-    return QPointF(BlattKaestchen * (2 * y - x), -BlattKaestchen * (2 * z - x));
+    // A unit of y or z is two squares.
+    const QPointF e = Schraegprojektion(x, y, z);
+    return QPointF(2 * BlattKaestchen * e.x(), -2 * BlattKaestchen * e.y());
 }
 
 QRectF Namensfeld()
@@ -245,10 +248,32 @@ bool achsennamenFrei(const std::vector<TBlattPunkt> &punkte)
     return true;
 }
 
-std::vector<TBlattPunkt> punkteWaehlen(TZufall &zufall, int anzahl, int bereich)
+// Whether the drawing for fingers of these points keeps the tactile rules:
+// every dot clear of the lines not its own, every way off the axes and
+// crossing them away from their ticks, and with `marken` every label near
+// its dot and clear of the rest. The printed sheet shows the same points, so
+// that one number gives one choice on both.
+bool tastbar(const std::vector<TBlattPunkt> &punkte, bool marken)
+{
+    TTastKoordinaten k;
+    for (const TBlattPunkt &p : punkte)
+        k.push_back({p.X, p.Y, p.Z});
+    // A letter is one cell of braille, x, y and z too; only their size counts here.
+    const std::vector<TBraillezelle> zelle{1};
+    const TTastbildSeite z = TastPunktzeichnung(k, true, std::vector<std::vector<TBraillezelle>>(k.size(), zelle),
+                                                {zelle, zelle, zelle}, QPointF(), marken);
+    return TastRegelnMessen(z).Verstoesse.empty();
+}
+
+std::vector<TBlattPunkt> punkteWaehlen(TZufall &zufall, int anzahl, int bereich, bool tastregeln)
 {
     constexpr int kVersucheJePunkt = 200, kNeuanfaenge = 10000;
+    // Within ±1, eight points leave no set whose drawing keeps the tactile
+    // rules; after these tries the choice keeps the others only.
+    constexpr int kMitTastregeln = 100;
     for (int anfang = 0; anfang < kNeuanfaenge; ++anfang) {
+        if (anfang == kMitTastregeln)
+            tastregeln = false;
         std::vector<TBlattPunkt> punkte;
         while (int(punkte.size()) < anzahl) {
             bool gefunden = false;
@@ -257,15 +282,17 @@ std::vector<TBlattPunkt> punkteWaehlen(TZufall &zufall, int anzahl, int bereich)
                 p.X = zufall.Zahl(-bereich, bereich);
                 p.Y = zufall.Zahl(-bereich, bereich);
                 p.Z = zufall.Zahl(-bereich, bereich);
-                if (vertraeglich(p, punkte)) {
-                    punkte.push_back(p);
-                    gefunden = true;
-                }
+                if (!vertraeglich(p, punkte))
+                    continue;
+                punkte.push_back(p);
+                gefunden = !tastregeln || tastbar(punkte, false);
+                if (!gefunden)
+                    punkte.pop_back();
             }
             if (!gefunden)
                 break;
         }
-        if (int(punkte.size()) == anzahl && achsennamenFrei(punkte))
+        if (int(punkte.size()) == anzahl && achsennamenFrei(punkte) && (!tastregeln || tastbar(punkte, true)))
             return punkte;
     }
     // Never met: the tests go through every range at the largest count over many numbers.
@@ -328,7 +355,8 @@ TArbeitsblatt ArbeitsblattWaehlen(const TArbeitsblattOptionen &o)
     for (const TAufgabenart art : arten(o)) {
         TAufgabe aufgabe;
         aufgabe.Art = art;
-        aufgabe.Punkte = punkteWaehlen(zufall, punktzahl(art, o.Anzahl), o.Bereich);
+        // Only these drawings show points for fingers; the vectors' points are listed.
+        aufgabe.Punkte = punkteWaehlen(zufall, punktzahl(art, o.Anzahl), o.Bereich, art != TAufgabenart::Vektoren);
         for (TBlattPunkt &p : aufgabe.Punkte)
             p.Name = QLatin1Char(name++);
         if (art == TAufgabenart::Vektoren)
