@@ -271,7 +271,7 @@ void TestArbeitsblatt::reproduzierbar()
         for (const TBlattPunkt &p : a.Punkte)
             punkte << punktText(p);
     QCOMPARE(punkte.join(u' '),
-             QStringLiteral("A(1|−3|0) B(−5|0|4) C(2|−1|−3) D(2|−5|3) E(4|5|−2) F(−5|−2|−5) G(−1|4|1) "
+             QStringLiteral("A(−5|0|4) B(2|−1|−3) C(2|−5|3) D(1|4|2) E(−1|2|2) F(4|5|−2) G(−1|4|1) "
                             "H(0|5|−2) I(0|2|5) J(5|5|4) K(−5|−3|3) L(3|−2|3)"));
     QCOMPARE(blatt.Aufgaben[2].Vektoren, (std::vector<std::pair<int, int>>{{3, 2}, {0, 1}, {2, 1}, {3, 1}}));
 

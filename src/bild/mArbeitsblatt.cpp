@@ -253,7 +253,7 @@ bool achsennamenFrei(const std::vector<TBlattPunkt> &punkte)
 // crossing them away from their ticks, and with `marken` every label near
 // its dot and clear of the rest. The printed sheet shows the same points, so
 // that one number gives one choice on both.
-bool tastbar(const std::vector<TBlattPunkt> &punkte, bool marken)
+bool tastbar(const std::vector<TBlattPunkt> &punkte, bool marken, int bereich)
 {
     TTastKoordinaten k;
     for (const TBlattPunkt &p : punkte)
@@ -262,7 +262,19 @@ bool tastbar(const std::vector<TBlattPunkt> &punkte, bool marken)
     const std::vector<TBraillezelle> zelle{1};
     const TTastbildSeite z = TastPunktzeichnung(k, true, std::vector<std::vector<TBraillezelle>>(k.size(), zelle),
                                                 {zelle, zelle, zelle}, QPointF(), marken);
-    return TastRegelnMessen(z).Verstoesse.empty();
+    if (!TastRegelnMessen(z).Verstoesse.empty())
+        return false;
+    // Half a unit beside an axis a dot would have to shrink to keep its
+    // distance; only within ±1, where most places are such, may it.
+    if (bereich < 2)
+        return true;
+    TTastbildSeite voll = z;
+    voll.PunktDurchmesser = TastblattPunkt;
+    for (const TTastVerstoss &v : TastRegelnMessen(voll).Verstoesse)
+        if (v.Regel == TTastVerstoss::PunktAufLinie
+            && voll.Striche[size_t(v.Strich)].Art != TTastbildStrich::Weg)
+            return false;
+    return true;
 }
 
 std::vector<TBlattPunkt> punkteWaehlen(TZufall &zufall, int anzahl, int bereich, bool tastregeln)
@@ -285,14 +297,14 @@ std::vector<TBlattPunkt> punkteWaehlen(TZufall &zufall, int anzahl, int bereich,
                 if (!vertraeglich(p, punkte))
                     continue;
                 punkte.push_back(p);
-                gefunden = !tastregeln || tastbar(punkte, false);
+                gefunden = !tastregeln || tastbar(punkte, false, bereich);
                 if (!gefunden)
                     punkte.pop_back();
             }
             if (!gefunden)
                 break;
         }
-        if (int(punkte.size()) == anzahl && achsennamenFrei(punkte) && (!tastregeln || tastbar(punkte, true)))
+        if (int(punkte.size()) == anzahl && achsennamenFrei(punkte) && (!tastregeln || tastbar(punkte, true, bereich)))
             return punkte;
     }
     // Never met: the tests go through every range at the largest count over many numbers.

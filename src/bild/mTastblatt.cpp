@@ -50,6 +50,7 @@ struct TStueck {
     std::vector<std::vector<TBraillezelle>> Zeilen;
     const TAufgabe *Aufgabe = nullptr;
     bool Punkte = false; // the drawing shows the points
+    bool Bezug = false;  // what the answers after it need: set again where they go on over a page
     int Leer = 0;
     double Hoehe = 0;
 };
@@ -148,19 +149,24 @@ std::vector<TStueck> aufgabe(const TAufgabe &a, int nummer)
     s.push_back(textStueck(QStringLiteral("Aufgabe %1: %2").arg(nummer).arg(AufgabenTitel(a.Art))));
     s.push_back(textStueck(anleitung(a.Art)));
     if (a.Art != TAufgabenart::Ablesen)
-        for (const TBlattPunkt &p : a.Punkte)
-            s.push_back(textStueck(BlattPunktText(p)));
-    s.push_back(zeichnungStueck(a, a.Art == TAufgabenart::Ablesen));
-    // Each answer's pattern, and a blank line under it for the braille writer.
-    if (a.Art == TAufgabenart::Ablesen)
         for (const TBlattPunkt &p : a.Punkte) {
-            s.push_back(textStueck(QStringLiteral("%1(  |  |  )").arg(p.Name)));
-            s.push_back(leerzeilen(1));
+            s.push_back(textStueck(BlattPunktText(p)));
+            s.back().Bezug = true;
         }
-    for (const auto &paar : a.Vektoren) {
-        s.push_back(textStueck(vektorText(a, paar, false)));
+    // Each answer's pattern, and a blank line under it for the braille writer.
+    auto antwort = [&](const QString &muster) {
+        s.push_back(textStueck(muster));
         s.push_back(leerzeilen(1));
-    }
+    };
+    // The vectors are worked out from the list, so their answers follow it;
+    // the drawing, for pins, comes last.
+    for (const auto &paar : a.Vektoren)
+        antwort(vektorText(a, paar, false));
+    s.push_back(zeichnungStueck(a, a.Art == TAufgabenart::Ablesen));
+    s.back().Bezug = a.Art == TAufgabenart::Ablesen;
+    if (a.Art == TAufgabenart::Ablesen)
+        for (const TBlattPunkt &p : a.Punkte)
+            antwort(QStringLiteral("%1(  |  |  )").arg(p.Name));
     return s;
 }
 
@@ -211,7 +217,8 @@ public:
     // An exercise goes whole onto a page with room for it and no other
     // drawing; only one that no page holds is split, between its pieces, and
     // the page it goes on to begins with `fortsetzung`, for the finger that
-    // starts reading there.
+    // starts reading there, followed again by what the answers there need:
+    // the drawing to read off, or the list of points.
     void setzen(const std::vector<TStueck> &stuecke, const QString &fortsetzung = {})
     {
         double hoehe = -kLuecke;
@@ -222,13 +229,23 @@ public:
         }
         if (!leer() && (y + hoehe > kUnten || (zeichnung && hatZeichnung())))
             neueSeite();
+        std::vector<const TStueck *> bezug;
         for (const TStueck &s : stuecke) {
             if (!leer() && (y + s.Hoehe > kUnten || (s.Art == TStueck::Zeichnung && hatZeichnung()))) {
                 neueSeite();
                 if (!fortsetzung.isEmpty())
                     stueckSetzen(textStueck(fortsetzung));
+                // Only where it leaves room for the piece that needs it.
+                double mitBezug = y + s.Hoehe;
+                for (const TStueck *b : bezug)
+                    mitBezug += b->Hoehe + kLuecke;
+                if (mitBezug <= kUnten)
+                    for (const TStueck *b : bezug)
+                        stueckSetzen(*b);
             }
             stueckSetzen(s);
+            if (s.Bezug)
+                bezug.push_back(&s);
         }
     }
 
