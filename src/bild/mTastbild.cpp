@@ -157,7 +157,7 @@ double abstandPunktRechteck(QPointF p, const QRectF &r)
 {
     const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
     const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
-    return std::hypot(dx, dy);
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 double abstandPunktStrecke(QPointF p, const QLineF &s)
@@ -167,7 +167,8 @@ double abstandPunktStrecke(QPointF p, const QLineF &s)
     double t = ll > 0 ? QPointF::dotProduct(p - s.p1(), d) / ll : 0;
     t = std::clamp(t, 0.0, 1.0);
     const QPointF q = s.p1() + t * d;
-    return std::hypot(p.x() - q.x(), p.y() - q.y());
+    const double dx = p.x() - q.x(), dy = p.y() - q.y();
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 bool schneidet(const QLineF &a, const QLineF &b)
@@ -195,7 +196,7 @@ double abstandRechtecke(const QRectF &a, const QRectF &b)
 {
     const double dx = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
     const double dy = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
-    return std::hypot(dx, dy);
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 // Placing and routing count a distance to within kPlatz, measuring flags
@@ -303,16 +304,17 @@ TTastbildSchrift beschriften(const THindernisse &h, std::vector<TBraillezelle> z
     }
     // Nothing close by: the free place nearest to it, searched millimetre by
     // millimetre over the whole drawing.
-    double bestD = std::numeric_limits<double>::max();
-    QRectF best = rahmenBei(richtungen[static_cast<size_t>(erste % 8)], radius + TastAbstand);
+    // Tried nearest first, so the search ends at the first free place.
+    std::vector<std::pair<double, QPointF>> orte;
     for (double y = h.flaeche.top(); y + hh <= h.flaeche.bottom(); y += 1.0)
-        for (double x = h.flaeche.left(); x + w <= h.flaeche.right(); x += 1.0) {
-            const QRectF r(x, y, w, hh);
-            const double d = abstandPunktRechteck(anker, r);
-            if (d < bestD && h.frei(r)) {
-                bestD = d;
-                best = r;
-            }
+        for (double x = h.flaeche.left(); x + w <= h.flaeche.right(); x += 1.0)
+            orte.emplace_back(abstandPunktRechteck(anker, QRectF(x, y, w, hh)), QPointF(x, y));
+    std::stable_sort(orte.begin(), orte.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QRectF best = rahmenBei(richtungen[static_cast<size_t>(erste % 8)], radius + TastAbstand);
+    for (const auto &[d, ecke] : orte)
+        if (h.frei(QRectF(ecke, QSizeF(w, hh)))) {
+            best = QRectF(ecke, QSizeF(w, hh));
+            break;
         }
     s.Ort = best.topLeft() + zuOrt;
     return s;
@@ -770,11 +772,15 @@ QStringList hinweise(const TTastbildSeite &seite, const TFiguren &f)
     return aus;
 }
 
-TTastbildPlan planen(const TTastbildInhalt &inhalt, const QStringList &vermerkt, QStringList *gefunden)
+// Plans with the notes `vermerkt` in the legend and leaves in `gefunden` the
+// notes its drawing needs that the legend still lacks. `frueher`, a plan made
+// before at the same scale and room, lends its drawing.
+TTastbildPlan planen(const TTastbildInhalt &inhalt, const QStringList &vermerkt, QStringList *gefunden,
+                     const TTastbildPlan *frueher = nullptr)
 {
     TTastbildPlan plan;
     const TFiguren figuren = figurenWaehlen(inhalt);
-    const TLegende legende = legendeUebertragen(inhalt, vermerkt);
+    TLegende legende = legendeUebertragen(inhalt, vermerkt);
     const TUmfang umfang = umfangMessen(figuren);
 
     // The legend stands beside the drawing unless it would cost the drawing
@@ -801,13 +807,22 @@ TTastbildPlan planen(const TTastbildInhalt &inhalt, const QStringList &vermerkt,
     const TAbbildung abbildung{{s, plan.Ursprung}};
 
     TTastbildSeite zeichnung;
-    zeichnung.PunktDurchmesser = punktDurchmesser(s);
+    if (frueher && frueher->Massstab == s && frueher->Zeichenflaeche == e.flaeche) {
+        const TTastbildSeite &alt = frueher->Seiten.front();
+        zeichnung.Striche = alt.Striche;
+        zeichnung.Spitzen = alt.Spitzen;
+        zeichnung.Punkte = alt.Punkte;
+        zeichnung.PunktDurchmesser = alt.PunktDurchmesser;
+        zeichnung.Marken = alt.Marken;
+    } else {
+        zeichnung.PunktDurchmesser = punktDurchmesser(s);
+        TastAchsenZeichnen(zeichnung, {umfang.lo[0], umfang.lo[1], umfang.lo[2]},
+                           {umfang.hi[0], umfang.hi[1], umfang.hi[2]}, abbildung);
+        figurenZeichnen(zeichnung, figuren, abbildung);
+        markenSetzen(zeichnung, e.flaeche, figuren, umfang, abbildung);
+    }
     zeichnung.Druckzeilen = e.druckzeilen;
     zeichnung.DruckOben = e.druckOben;
-    TastAchsenZeichnen(zeichnung, {umfang.lo[0], umfang.lo[1], umfang.lo[2]},
-                       {umfang.hi[0], umfang.hi[1], umfang.hi[2]}, abbildung);
-    figurenZeichnen(zeichnung, figuren, abbildung);
-    markenSetzen(zeichnung, e.flaeche, figuren, umfang, abbildung);
     *gefunden = hinweise(zeichnung, figuren);
 
     const std::vector<TBraillezelle> massstabZellen = Brailleschrift(massstabText(s));
@@ -820,6 +835,17 @@ TTastbildPlan planen(const TTastbildInhalt &inhalt, const QStringList &vermerkt,
         return plan;
     }
 
+    // On pages of its own the legend may grow without changing the drawing's
+    // page: the notes join it here, and the plan is final.
+    if (vermerkt.isEmpty() && !gefunden->isEmpty()) {
+        for (const QString &h : std::as_const(*gefunden)) {
+            legende.eintraege << h;
+            legende.braille.push_back(Brailleschrift(h));
+            legende.breitester = std::max(legende.breitester, legende.braille.back().size());
+        }
+        plan.Legendenzeilen << *gefunden;
+        gefunden->clear();
+    }
     zeichnung.Seitenverweis.Zellen = std::move(verweis);
     zeichnung.Seitenverweis.Ort = QPointF(TastRand + BraillePunktDurchmesser / 2,
                                           e.druckOben - TastAbstand - verweisHoehe + BraillePunktDurchmesser / 2);
@@ -853,8 +879,13 @@ TTastbildPlan TastbildPlanen(const TTastbildInhalt &inhalt)
     QStringList vermerkt, gefunden;
     TTastbildPlan plan = planen(inhalt, vermerkt, &gefunden);
     for (int runde = 0; runde < 3 && gefunden != vermerkt; ++runde) {
+        const double massstab = plan.Massstab;
+        const QRectF flaeche = plan.Zeichenflaeche;
         vermerkt = gefunden;
-        plan = planen(inhalt, vermerkt, &gefunden);
+        plan = planen(inhalt, vermerkt, &gefunden, &plan);
+        // The same scale and room draw the same drawing, which says the same.
+        if (plan.Massstab == massstab && plan.Zeichenflaeche == flaeche)
+            break;
     }
     return plan;
 }
