@@ -513,7 +513,9 @@ TLegende legendeUebertragen(const TTastbildInhalt &inhalt, const QStringList &hi
         legende.breitester = std::max(legende.breitester, z.size());
         legende.braille.push_back(std::move(z));
     }
-    // The scale's line is at most "1 Einheit = 0,0005 mm"; reserve for it.
+    // Below 10 mm a unit the scale's line grows ("1 Einheit = 0,05 mm"):
+    // four cells beyond the largest scale's are kept for it; a longer line,
+    // as the oblique x axis's, runs over.
     const size_t probe = Brailleschrift(massstabText(10)).size();
     legende.zellen = std::min<size_t>(std::max(legende.breitester, probe + 4), TastLegendeZellen);
     return legende;
