@@ -277,15 +277,41 @@ bool tastbar(const std::vector<TBlattPunkt> &punkte, bool marken, int bereich)
     return true;
 }
 
-std::vector<TBlattPunkt> punkteWaehlen(TZufall &zufall, int anzahl, int bereich, bool tastregeln)
+std::vector<TBlattPunkt> punkteWaehlen(TZufall &zufall, int anzahl, int bereich)
 {
     constexpr int kVersucheJePunkt = 200, kNeuanfaenge = 10000;
-    // Within ±1, eight points leave no set whose drawing keeps the tactile
-    // rules; after these tries the choice keeps the others only.
-    constexpr int kMitTastregeln = 100;
     for (int anfang = 0; anfang < kNeuanfaenge; ++anfang) {
-        if (anfang == kMitTastregeln)
-            tastregeln = false;
+        std::vector<TBlattPunkt> punkte;
+        while (int(punkte.size()) < anzahl) {
+            bool gefunden = false;
+            for (int v = 0; v < kVersucheJePunkt && !gefunden; ++v) {
+                TBlattPunkt p;
+                p.X = zufall.Zahl(-bereich, bereich);
+                p.Y = zufall.Zahl(-bereich, bereich);
+                p.Z = zufall.Zahl(-bereich, bereich);
+                if (vertraeglich(p, punkte)) {
+                    punkte.push_back(p);
+                    gefunden = true;
+                }
+            }
+            if (!gefunden)
+                break;
+        }
+        if (int(punkte.size()) == anzahl && achsennamenFrei(punkte))
+            return punkte;
+    }
+    // Never met: the tests go through every range at the largest count over many numbers.
+    throw EDateifehler(QStringLiteral("Für dieses Arbeitsblatt finden sich keine Punkte, die "
+                                      "einander Platz lassen"));
+}
+
+// Points that keep the tactile rules as well, each checked as it joins the
+// set; none if these tries find no such set (within ±1, eight points leave
+// none).
+std::optional<std::vector<TBlattPunkt>> tastbarWaehlen(TZufall &zufall, int anzahl, int bereich)
+{
+    constexpr int kVersucheJePunkt = 200, kNeuanfaenge = 100;
+    for (int anfang = 0; anfang < kNeuanfaenge; ++anfang) {
         std::vector<TBlattPunkt> punkte;
         while (int(punkte.size()) < anzahl) {
             bool gefunden = false;
@@ -297,19 +323,17 @@ std::vector<TBlattPunkt> punkteWaehlen(TZufall &zufall, int anzahl, int bereich,
                 if (!vertraeglich(p, punkte))
                     continue;
                 punkte.push_back(p);
-                gefunden = !tastregeln || tastbar(punkte, false, bereich);
+                gefunden = tastbar(punkte, false, bereich);
                 if (!gefunden)
                     punkte.pop_back();
             }
             if (!gefunden)
                 break;
         }
-        if (int(punkte.size()) == anzahl && achsennamenFrei(punkte) && (!tastregeln || tastbar(punkte, true, bereich)))
+        if (int(punkte.size()) == anzahl && achsennamenFrei(punkte) && tastbar(punkte, true, bereich))
             return punkte;
     }
-    // Never met: the tests go through every range at the largest count over many numbers.
-    throw EDateifehler(QStringLiteral("Für dieses Arbeitsblatt finden sich keine Punkte, die "
-                                      "einander Platz lassen"));
+    return std::nullopt;
 }
 
 // The fewest points that give `vektoren` different pairs.
@@ -367,8 +391,16 @@ TArbeitsblatt ArbeitsblattWaehlen(const TArbeitsblattOptionen &o)
     for (const TAufgabenart art : arten(o)) {
         TAufgabe aufgabe;
         aufgabe.Art = art;
-        // Only these drawings show points for fingers; the vectors' points are listed.
-        aufgabe.Punkte = punkteWaehlen(zufall, punktzahl(art, o.Anzahl), o.Bereich, art != TAufgabenart::Vektoren);
+        aufgabe.Punkte = punkteWaehlen(zufall, punktzahl(art, o.Anzahl), o.Bereich);
+        // Only these drawings show points for fingers; the vectors' points
+        // are listed. A set that breaks a tactile rule is chosen anew from a
+        // sequence of this task's own, so that the sheet's sequence, and with
+        // it every later task, stays as it is.
+        if (art != TAufgabenart::Vektoren && !tastbar(aufgabe.Punkte, true, o.Bereich)) {
+            TZufall eigene((std::uint64_t(blatt.Aufgaben.size() + 1) << 32) | o.Nummer);
+            if (auto neu = tastbarWaehlen(eigene, int(aufgabe.Punkte.size()), o.Bereich))
+                aufgabe.Punkte = std::move(*neu);
+        }
         for (TBlattPunkt &p : aufgabe.Punkte)
             p.Name = QLatin1Char(name++);
         if (art == TAufgabenart::Vektoren)
