@@ -20,6 +20,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <set>
 
 // ---- Options -------------------------------------------------------------------
 
@@ -306,26 +307,32 @@ std::vector<TBlattPunkt> punkteWaehlen(TZufall &zufall, int anzahl, int bereich)
 }
 
 // Points that keep the tactile rules as well, each checked as it joins the
-// set; none if these tries find no such set (within ±1, eight points leave
-// none).
+// set; none if these tries find no such set. Within ±1, six points or more
+// seldom leave one, and each try builds drawings, so the tries are few and
+// the sheet then keeps its plain choice.
 std::optional<std::vector<TBlattPunkt>> tastbarWaehlen(TZufall &zufall, int anzahl, int bereich)
 {
-    constexpr int kVersucheJePunkt = 200, kNeuanfaenge = 100;
+    constexpr int kVersucheJePunkt = 200, kNeuanfaenge = 25;
     for (int anfang = 0; anfang < kNeuanfaenge; ++anfang) {
         std::vector<TBlattPunkt> punkte;
         while (int(punkte.size()) < anzahl) {
             bool gefunden = false;
+            // Small ranges draw the same place again and again; a drawing
+            // once measured to break a rule is not built a second time.
+            std::set<std::array<int, 3>> verworfen;
             for (int v = 0; v < kVersucheJePunkt && !gefunden; ++v) {
                 TBlattPunkt p;
                 p.X = zufall.Zahl(-bereich, bereich);
                 p.Y = zufall.Zahl(-bereich, bereich);
                 p.Z = zufall.Zahl(-bereich, bereich);
-                if (!vertraeglich(p, punkte))
+                if (!vertraeglich(p, punkte) || verworfen.count({p.X, p.Y, p.Z}))
                     continue;
                 punkte.push_back(p);
                 gefunden = tastbar(punkte, false, bereich);
-                if (!gefunden)
+                if (!gefunden) {
                     punkte.pop_back();
+                    verworfen.insert({p.X, p.Y, p.Z});
+                }
             }
             if (!gefunden)
                 break;
