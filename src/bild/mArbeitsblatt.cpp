@@ -308,11 +308,12 @@ std::vector<TBlattPunkt> punkteWaehlen(TZufall &zufall, int anzahl, int bereich)
 
 // Points that keep the tactile rules as well, each checked as it joins the
 // set; none if these tries find no such set. Within ±1, six points or more
-// seldom leave one, and each try builds drawings, so the tries are few and
-// the sheet then keeps its plain choice.
+// seldom leave one, and each try builds a drawing per point, so larger sets
+// get fewer tries and the sheet then keeps its plain choice.
 std::optional<std::vector<TBlattPunkt>> tastbarWaehlen(TZufall &zufall, int anzahl, int bereich)
 {
-    constexpr int kVersucheJePunkt = 200, kNeuanfaenge = 25;
+    constexpr int kVersucheJePunkt = 200;
+    const int kNeuanfaenge = 400 / std::max(anzahl, 1);
     for (int anfang = 0; anfang < kNeuanfaenge; ++anfang) {
         std::vector<TBlattPunkt> punkte;
         while (int(punkte.size()) < anzahl) {
