@@ -271,8 +271,8 @@ void TestArbeitsblatt::reproduzierbar()
         for (const TBlattPunkt &p : a.Punkte)
             punkte << punktText(p);
     QCOMPARE(punkte.join(u' '),
-             QStringLiteral("A(1|−3|0) B(−5|0|4) C(2|−1|−3) D(2|−5|3) E(2|3|2) F(−3|−2|−3) G(1|4|2) "
-                            "H(−1|2|2) I(4|5|−2) J(−5|−2|−5) K(−1|4|1) L(0|5|−2)"));
+             QStringLiteral("A(5|−5|−2) B(−5|3|5) C(−2|5|0) D(4|−5|0) E(−3|−2|5) F(3|3|−2) G(−2|3|−4) "
+                            "H(−5|−5|3) I(4|5|−2) J(−5|−2|−5) K(−1|4|1) L(0|5|−2)"));
     QCOMPARE(blatt.Aufgaben[2].Vektoren, (std::vector<std::pair<int, int>>{{1, 2}, {0, 1}, {0, 3}, {2, 3}}));
 
     // The same options and number give the same text, byte for byte.

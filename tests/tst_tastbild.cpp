@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -131,6 +132,8 @@ private slots:
     void massstab();
     void legende_data();
     void legende();
+    void tastregeln_data();
+    void tastregeln();
     void unschreibbaresZielHinterlaesstNichts();
 };
 
@@ -143,6 +146,7 @@ void TestTastbild::brailleWieLiblouis_data()
     QTest::newRow("axis") << "z" << "⠵";
     QTest::newRow("scale") << "1 Einheit = 10 mm" << "";
     QTest::newRow("scale below 1 mm") << "1 Einheit = 0,5 mm" << "";
+    QTest::newRow("oblique x axis") << "schräge x-Achse: 1 Einheit = 7,1 mm" << "";
     QTest::newRow("point line") << "3 Yellow (1|-2|18)" << "";
     QTest::newRow("typed as hex") << "12 Fuchsia ($1F|-0|+7)" << "";
     QTest::newRow("vector") << "1 → 2 (3|-2|-5)" << "";
@@ -392,7 +396,11 @@ void TestTastbild::legende()
     std::vector<std::vector<TBraillezelle>> erwartet{braille(QStringLiteral("Legende"))};
     for (const QString &zeile : std::as_const(plan.Legendenzeilen))
         erwartet.push_back(braille(zeile));
-    QCOMPARE(plan.Legendenzeilen.size(), qsizetype(1 + inhalt.Punkte.size() + inhalt.Vektoren.size()));
+    // Then what the lesson's own points break of the tactile rules, if anything.
+    const qsizetype eintraege = qsizetype(2 + inhalt.Punkte.size() + inhalt.Vektoren.size());
+    QVERIFY(plan.Legendenzeilen.size() >= eintraege);
+    if (plan.Legendenzeilen.size() > eintraege)
+        QCOMPARE(plan.Legendenzeilen[eintraege], QStringLiteral("Nicht zu vermeiden:"));
     std::vector<std::vector<TBraillezelle>> legende;
     for (size_t i = 1; i < plan.Seiten.size(); ++i) {
         QVERIFY(plan.Seiten[i].Punkte.empty() && plan.Seiten[i].Striche.empty());
@@ -414,6 +422,69 @@ void TestTastbild::legende()
     QVERIFY2(druck.contains(QStringLiteral("1 Einheit = 10 mm")) && druck.contains(QStringLiteral("Legende auf Seite 2")),
              qPrintable(druck));
     QVERIFY2(!druck.contains(inhalt.Punkte.front().Zeile) && !druck.contains(QStringLiteral("→")), qPrintable(druck));
+}
+
+void TestTastbild::tastregeln_data()
+{
+    QTest::addColumn<TTastbildInhalt>("inhalt");
+    QTest::addColumn<bool>("frei"); // whether the lesson's own points and lines break no rule
+    QTest::newRow("small lesson") << stunde({{1, 2, 3}, {0, 3, 1}, {2, 0, 2}}) << true;
+    QTest::newRow("a point on an axis") << stunde({{0, 0, 3}, {2, 3, 1}}) << false;
+    QTest::newRow("crowded") << gedraengt() << false;
+    QTest::newRow("full lesson") << volleStunde() << false;
+}
+
+// The drawing of a lesson keeps the tactile rules where labels can move; what
+// the lesson's own points and lines break is named in the legend, each dot,
+// line or arrow under its rule; and the legend gives the oblique x axis's unit.
+void TestTastbild::tastregeln()
+{
+    QFETCH(TTastbildInhalt, inhalt);
+    QFETCH(bool, frei);
+    const TTastbildPlan plan = TastbildPlanen(inhalt);
+    QCOMPARE(plan.Massstab, 10.0);
+    QCOMPARE(plan.Legendenzeilen.at(1), QStringLiteral("schräge x-Achse: 1 Einheit = 7,1 mm"));
+    const TTastbildSeite &seite = plan.Seiten[0];
+    const TTastMessung m = TastRegelnMessen(seite);
+    QCOMPARE(m.Verstoesse.empty(), frei);
+    QCOMPARE(plan.Legendenzeilen.contains(QStringLiteral("Nicht zu vermeiden:")), !frei);
+    QVERIFY(m.MarkeAbstand >= TastAbstand - 1e-6 || !frei);
+    auto satz = [&](const QString &anfang) {
+        for (const QString &z : plan.Legendenzeilen)
+            if (z.startsWith(anfang))
+                return z;
+        return QString();
+    };
+    auto strecke = [&](int i) {
+        const TTastbildStrich &s = seite.Striche[size_t(i)];
+        return s.Art == TTastbildStrich::Vektor ? QStringLiteral("Pfeil %1 → %2").arg(s.Punkte[0] + 1).arg(s.Punkte[1] + 1)
+                                               : QStringLiteral("Linie %1 – %2").arg(s.Punkte[0] + 1).arg(s.Punkte[1] + 1);
+    };
+    const QRegularExpression zahl(QStringLiteral("\\d+"));
+    auto nennt = [&](const QString &z, int punkt) {
+        for (auto it = zahl.globalMatch(z); it.hasNext();)
+            if (it.next().captured().toInt() == punkt + 1)
+                return true;
+        return false;
+    };
+    for (const TTastVerstoss &v : m.Verstoesse) {
+        switch (v.Regel) {
+        case TTastVerstoss::PunktAufLinie: {
+            const auto art = seite.Striche[size_t(v.Strich)].Art;
+            const bool achse = art == TTastbildStrich::Achse || art == TTastbildStrich::Teilstrich;
+            QVERIFY(nennt(satz(achse ? QStringLiteral("An einer Achse liegen") : QStringLiteral("An einer Linie")), v.Punkt));
+            break;
+        }
+        case TTastVerstoss::EntlangAchse:
+            QVERIFY(satz(QStringLiteral("An einer Achse entlang")).contains(strecke(v.Strich)));
+            break;
+        case TTastVerstoss::KreuzungAmStrich:
+            QVERIFY(satz(QStringLiteral("Nah an einem Strich")).contains(strecke(v.Strich)));
+            break;
+        default:
+            QVERIFY(nennt(satz(QStringLiteral("Nicht frei neben")), v.Punkt));
+        }
+    }
 }
 
 void TestTastbild::unschreibbaresZielHinterlaesstNichts()

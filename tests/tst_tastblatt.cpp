@@ -195,6 +195,8 @@ private slots:
     void brailleWieLiblouis();
     void dreiMillimeter_data();
     void dreiMillimeter();
+    void tastregeln_data();
+    void tastregeln();
     void zeichnungInWahrerGroesse();
     void seitenUndLoesungen_data();
     void seitenUndLoesungen();
@@ -349,6 +351,48 @@ void TestTastblatt::dreiMillimeter()
     }
 }
 
+void TestTastblatt::tastregeln_data()
+{
+    QTest::addColumn<int>("bereich");
+    QTest::addColumn<int>("anzahl");
+    for (int b = 1; b <= ArbeitsblattMaxBereich; ++b)
+        QTest::addRow("every kind x4 within %d", b) << b << ArbeitsblattStandardAnzahl;
+    QTest::newRow("every kind x8 within 5") << 5 << ArbeitsblattMaxAnzahl;
+}
+
+// On every drawing of 200 sheets a row, 1,000 over the ranges: no dashed
+// way along an axis, none crossing one near a tick, no dot near a line not
+// its own, every label near its dot and nearer it than any other, clear of
+// the rest and never in a row with another as one word.
+void TestTastblatt::tastregeln()
+{
+    QFETCH(int, bereich);
+    QFETCH(int, anzahl);
+    TTastMessung gesamt;
+    int zeichnungen = 0;
+    for (std::uint32_t nummer = 1; nummer <= 200; ++nummer) {
+        const TTastblattPlan plan = TastblattPlanen(ArbeitsblattWaehlen(optionen(QStringLiteral("eav"), anzahl, bereich, nummer)));
+        for (size_t s = 0; s < plan.Seiten.size(); ++s) {
+            const TTastbildSeite &z = plan.Seiten[s].Zeichnung;
+            if (z.Striche.empty())
+                continue;
+            ++zeichnungen;
+            const TTastMessung m = TastRegelnMessen(z);
+            for (const TTastVerstoss &v : m.Verstoesse)
+                QFAIL(qPrintable(QStringLiteral("Blatt %1, Seite %2: Regel %3, Punkt %4, Strich %5")
+                                     .arg(nummer).arg(s + 1).arg(int(v.Regel)).arg(v.Punkt).arg(v.Strich)));
+            gesamt.MarkeAbstand = std::min(gesamt.MarkeAbstand, m.MarkeAbstand);
+            gesamt.WegStrich = std::min(gesamt.WegStrich, m.WegStrich);
+            gesamt.MarkeEigen = std::max(gesamt.MarkeEigen, m.MarkeEigen);
+        }
+    }
+    QVERIFY(zeichnungen >= 200 * 4);
+    QVERIFY(gesamt.MarkeAbstand >= TastAbstand - 1e-9);
+    QVERIFY(gesamt.MarkeEigen <= TastMarkeHoechstens + 1e-9);
+    qInfo("%d Zeichnungen: Marke zum Nächsten %.2f mm, Marke zum eigenen Punkt höchstens %.2f mm, Kreuzung zum Strich %.2f mm",
+          zeichnungen, gesamt.MarkeAbstand, gesamt.MarkeEigen, gesamt.WegStrich);
+}
+
 // At 10 mm a unit: the ticks on the y axis lie 10 mm apart, a point's dot
 // stands where its coordinates say, seen on the rendered page, which holds
 // nothing but black and white.
@@ -446,7 +490,8 @@ void TestTastblatt::seitenUndLoesungen()
         zeichnungen += !plan.Seiten[size_t(s)].Zeichenflaeche.isEmpty();
     }
     const int einzeichnen = o.Einzeichnen ? 1 : 0;
-    QCOMPARE(zeichnungen, int(blatt.Aufgaben.size()) + (o.Loesungen ? einzeichnen : 0));
+    // Each exercise's drawing, and again where its answers go on over a page.
+    QVERIFY(zeichnungen >= int(blatt.Aufgaben.size()) + (o.Loesungen ? einzeichnen : 0));
     QCOMPARE(plan.Loesungsseite < 0, !o.Loesungen);
 
     // What the pupil's pages give away: the points to place and the vectors'

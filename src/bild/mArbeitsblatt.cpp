@@ -2,6 +2,7 @@
 
 #include "mBildausgabe.h"
 #include "mStundendatei.h"
+#include "mTastbild.h"
 #include "mLektion.h"
 #include "platform/sysutils.h"
 
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <set>
 
 // ---- Options -------------------------------------------------------------------
 
@@ -137,7 +139,9 @@ int TZufall::Zahl(int von, int bis)
 
 QPointF Schraegbild(int x, int y, int z)
 {
-    return QPointF(BlattKaestchen * (2 * y - x), -BlattKaestchen * (2 * z - x));
+    // A unit of y or z is two squares.
+    const QPointF e = Schraegprojektion(x, y, z);
+    return QPointF(2 * BlattKaestchen * e.x(), -2 * BlattKaestchen * e.y());
 }
 
 QRectF Namensfeld()
@@ -245,6 +249,35 @@ bool achsennamenFrei(const std::vector<TBlattPunkt> &punkte)
     return true;
 }
 
+// Whether the drawing for fingers of these points keeps the tactile rules:
+// every dot clear of the lines not its own, every way off the axes and
+// crossing them away from their ticks, and with `marken` every label near
+// its dot and clear of the rest. The printed sheet shows the same points, so
+// that one number gives one choice on both.
+bool tastbar(const std::vector<TBlattPunkt> &punkte, bool marken, int bereich)
+{
+    TTastKoordinaten k;
+    for (const TBlattPunkt &p : punkte)
+        k.push_back({p.X, p.Y, p.Z});
+    // A letter is one cell of braille, x, y and z too; only their size counts here.
+    const std::vector<TBraillezelle> zelle{1};
+    const TTastbildSeite z = TastPunktzeichnung(k, true, std::vector<std::vector<TBraillezelle>>(k.size(), zelle),
+                                                {zelle, zelle, zelle}, QPointF(), marken);
+    if (!TastRegelnMessen(z).Verstoesse.empty())
+        return false;
+    // Half a unit beside an axis a dot would have to shrink to keep its
+    // distance; only within ±1, where most places are such, may it.
+    if (bereich < 2)
+        return true;
+    TTastbildSeite voll = z;
+    voll.PunktDurchmesser = TastblattPunkt;
+    for (const TTastVerstoss &v : TastRegelnMessen(voll).Verstoesse)
+        if (v.Regel == TTastVerstoss::PunktAufLinie
+            && voll.Striche[size_t(v.Strich)].Art != TTastbildStrich::Weg)
+            return false;
+    return true;
+}
+
 std::vector<TBlattPunkt> punkteWaehlen(TZufall &zufall, int anzahl, int bereich)
 {
     constexpr int kVersucheJePunkt = 200, kNeuanfaenge = 10000;
@@ -271,6 +304,44 @@ std::vector<TBlattPunkt> punkteWaehlen(TZufall &zufall, int anzahl, int bereich)
     // Never met: the tests go through every range at the largest count over many numbers.
     throw EDateifehler(QStringLiteral("Für dieses Arbeitsblatt finden sich keine Punkte, die "
                                       "einander Platz lassen"));
+}
+
+// Points that keep the tactile rules as well, each checked as it joins the
+// set; none if these tries find no such set. Within ±1, six points or more
+// seldom leave one, and each try builds a drawing per point, so larger sets
+// get fewer tries and the sheet then keeps its plain choice.
+std::optional<std::vector<TBlattPunkt>> tastbarWaehlen(TZufall &zufall, int anzahl, int bereich)
+{
+    constexpr int kVersucheJePunkt = 200;
+    const int kNeuanfaenge = 400 / std::max(anzahl, 1);
+    for (int anfang = 0; anfang < kNeuanfaenge; ++anfang) {
+        std::vector<TBlattPunkt> punkte;
+        while (int(punkte.size()) < anzahl) {
+            bool gefunden = false;
+            // Small ranges draw the same place again and again; a drawing
+            // once measured to break a rule is not built a second time.
+            std::set<std::array<int, 3>> verworfen;
+            for (int v = 0; v < kVersucheJePunkt && !gefunden; ++v) {
+                TBlattPunkt p;
+                p.X = zufall.Zahl(-bereich, bereich);
+                p.Y = zufall.Zahl(-bereich, bereich);
+                p.Z = zufall.Zahl(-bereich, bereich);
+                if (!vertraeglich(p, punkte) || verworfen.count({p.X, p.Y, p.Z}))
+                    continue;
+                punkte.push_back(p);
+                gefunden = tastbar(punkte, false, bereich);
+                if (!gefunden) {
+                    punkte.pop_back();
+                    verworfen.insert({p.X, p.Y, p.Z});
+                }
+            }
+            if (!gefunden)
+                break;
+        }
+        if (int(punkte.size()) == anzahl && achsennamenFrei(punkte) && tastbar(punkte, true, bereich))
+            return punkte;
+    }
+    return std::nullopt;
 }
 
 // The fewest points that give `vektoren` different pairs.
@@ -329,6 +400,15 @@ TArbeitsblatt ArbeitsblattWaehlen(const TArbeitsblattOptionen &o)
         TAufgabe aufgabe;
         aufgabe.Art = art;
         aufgabe.Punkte = punkteWaehlen(zufall, punktzahl(art, o.Anzahl), o.Bereich);
+        // Only these drawings show points for fingers; the vectors' points
+        // are listed. A set that breaks a tactile rule is chosen anew from a
+        // sequence of this task's own, so that the sheet's sequence, and with
+        // it every later task, stays as it is.
+        if (art != TAufgabenart::Vektoren && !tastbar(aufgabe.Punkte, true, o.Bereich)) {
+            TZufall eigene((std::uint64_t(blatt.Aufgaben.size() + 1) << 32) | o.Nummer);
+            if (auto neu = tastbarWaehlen(eigene, int(aufgabe.Punkte.size()), o.Bereich))
+                aufgabe.Punkte = std::move(*neu);
+        }
         for (TBlattPunkt &p : aufgabe.Punkte)
             p.Name = QLatin1Char(name++);
         if (art == TAufgabenart::Vektoren)

@@ -184,7 +184,7 @@ double abstandPunktRechteck(QPointF p, const QRectF &r)
 {
     const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
     const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
-    return std::hypot(dx, dy);
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 double abstandPunktStrecke(QPointF p, const QLineF &s)
@@ -194,7 +194,8 @@ double abstandPunktStrecke(QPointF p, const QLineF &s)
     double t = ll > 0 ? QPointF::dotProduct(p - s.p1(), d) / ll : 0;
     t = std::clamp(t, 0.0, 1.0);
     const QPointF q = s.p1() + t * d;
-    return std::hypot(p.x() - q.x(), p.y() - q.y());
+    const double dx = p.x() - q.x(), dy = p.y() - q.y();
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 bool schneidet(const QLineF &a, const QLineF &b)
@@ -222,7 +223,19 @@ double abstandRechtecke(const QRectF &a, const QRectF &b)
 {
     const double dx = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
     const double dy = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
-    return std::hypot(dx, dy);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// Placing and routing count a distance to within kPlatz, measuring flags
+// only what misses by more than kPruefen: rounding, where a drawing is moved
+// on its page, never turns a kept rule into a broken one.
+constexpr double kPlatz = 1e-7, kPruefen = 1e-6;
+
+// Two labels that share a row and stand closer than two empty cells read as one word.
+bool alsWort(const QRectF &a, const QRectF &b, double toleranz)
+{
+    const bool eineZeile = a.top() < b.bottom() - toleranz && b.top() < a.bottom() - toleranz;
+    return eineZeile && std::max(a.left() - b.right(), b.left() - a.right()) < TastWortAbstand - toleranz;
 }
 
 double abstandVieleckRechteck(const QPolygonF &v, const QRectF &r)
@@ -240,21 +253,38 @@ struct THindernisse {
     const TTastbildSeite &seite;
     QRectF flaeche;
 
+    // Distances count to within kPlatz, so that a place found stays found
+    // wherever the drawing is moved on its page.
     bool frei(const QRectF &r) const
     {
         if (!flaeche.contains(r))
             return false;
+        const double mindest = TastAbstand - kPlatz;
         for (const TTastbildStrich &s : seite.Striche)
-            if (abstandStreckeRechteck(s.Linie, r) - s.Breite / 2 < TastAbstand)
+            if (abstandStreckeRechteck(s.Linie, r) - s.Breite / 2 < mindest)
                 return false;
         for (const QPointF &p : seite.Punkte)
-            if (abstandPunktRechteck(p, r) - seite.PunktDurchmesser / 2 < TastAbstand)
+            if (abstandPunktRechteck(p, r) - seite.PunktDurchmesser / 2 < mindest)
                 return false;
         for (const QPolygonF &v : seite.Spitzen)
-            if (abstandVieleckRechteck(v, r) < TastAbstand)
+            if (abstandVieleckRechteck(v, r) < mindest)
                 return false;
         for (const TTastbildSchrift &m : seite.Marken)
-            if (abstandRechtecke(m.Rahmen(), r) < TastAbstand)
+            if (abstandRechtecke(m.Rahmen(), r) < mindest || alsWort(m.Rahmen(), r, kPlatz))
+                return false;
+        return true;
+    }
+
+    // Near its own dot, and nearer to it than to any other.
+    bool beiPunkt(const QRectF &r, int punkt) const
+    {
+        if (punkt < 0)
+            return true;
+        const double eigen = abstandPunktRechteck(seite.Punkte[static_cast<size_t>(punkt)], r);
+        if (eigen - seite.PunktDurchmesser / 2 > TastMarkeHoechstens + kPlatz)
+            return false;
+        for (size_t j = 0; j < seite.Punkte.size(); ++j)
+            if (static_cast<int>(j) != punkt && abstandPunktRechteck(seite.Punkte[j], r) <= eigen + kPlatz)
                 return false;
         return true;
     }
@@ -265,10 +295,11 @@ struct THindernisse {
 // direction first, then ever farther out; as a last resort the free place
 // nearest to it anywhere on the drawing.
 TTastbildSchrift beschriften(const THindernisse &h, std::vector<TBraillezelle> zellen, QPointF anker,
-                             double radius, int erste)
+                             double radius, int erste, int punkt = -1)
 {
     TTastbildSchrift s;
     s.Zellen = std::move(zellen);
+    s.Punkt = punkt;
     const QRectF muster = s.Rahmen();
     const double w = muster.width(), hh = muster.height();
     const QPointF zuOrt = s.Ort - muster.topLeft(); // from the frame's corner to dot 1
@@ -283,42 +314,39 @@ TTastbildSchrift beschriften(const THindernisse &h, std::vector<TBraillezelle> z
         const double y = r.y() > 0 ? anker.y() + k : r.y() < 0 ? anker.y() - k - hh : anker.y() - hh / 2;
         return QRectF(x, y, w, hh);
     };
-    for (double d = radius + TastAbstand; d <= radius + 10 * TastAbstand; d += TastAbstand / 2) {
-        for (int i = 0; i < 8; ++i) {
-            const QRectF r = rahmenBei(richtungen[static_cast<size_t>((erste + i) % 8)], d);
-            if (h.frei(r)) {
-                s.Ort = r.topLeft() + zuOrt;
-                return s;
+    // First within reach of its dot, in half-millimetre rings; then ever
+    // farther out, where the dot's neighbours leave it no place near.
+    for (const bool nah : {true, false}) {
+        const double bis = nah ? radius + TastMarkeHoechstens : radius + 10 * TastAbstand;
+        const double schritt = nah ? 0.5 : TastAbstand / 2;
+        for (double d = radius + TastAbstand; d <= bis + 1e-9; d += schritt) {
+            for (int i = 0; i < 8; ++i) {
+                const QRectF r = rahmenBei(richtungen[static_cast<size_t>((erste + i) % 8)], d);
+                if (h.frei(r) && (!nah || h.beiPunkt(r, punkt))) {
+                    s.Ort = r.topLeft() + zuOrt;
+                    return s;
+                }
             }
         }
     }
     // Nothing close by: the free place nearest to it, searched millimetre by
     // millimetre over the whole drawing.
-    double bestD = std::numeric_limits<double>::max();
-    QRectF best = rahmenBei(richtungen[static_cast<size_t>(erste % 8)], radius + TastAbstand);
+    // Tried nearest first, so the search ends at the first free place.
+    std::vector<std::pair<double, QPointF>> orte;
     for (double y = h.flaeche.top(); y + hh <= h.flaeche.bottom(); y += 1.0)
-        for (double x = h.flaeche.left(); x + w <= h.flaeche.right(); x += 1.0) {
-            const QRectF r(x, y, w, hh);
-            const double d = abstandPunktRechteck(anker, r);
-            if (d < bestD && h.frei(r)) {
-                bestD = d;
-                best = r;
-            }
+        for (double x = h.flaeche.left(); x + w <= h.flaeche.right(); x += 1.0)
+            orte.emplace_back(abstandPunktRechteck(anker, QRectF(x, y, w, hh)), QPointF(x, y));
+    std::stable_sort(orte.begin(), orte.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QRectF best = rahmenBei(richtungen[static_cast<size_t>(erste % 8)], radius + TastAbstand);
+    for (const auto &[d, ecke] : orte)
+        if (h.frei(QRectF(ecke, QSizeF(w, hh)))) {
+            best = QRectF(ecke, QSizeF(w, hh));
+            break;
         }
     s.Ort = best.topLeft() + zuOrt;
     return s;
 }
 
-// The oblique projection of the coordinate image, in units: y to the right,
-// z up, x toward the lower left at half length.
-struct TEbene {
-    double u, v; // right, up
-};
-
-TEbene projiziert(double x, double y, double z)
-{
-    return {y - x / 2, z - x / 2};
-}
 
 // Round steps that the pupil can measure: whole millimetres, half ones below
 // five, and below one millimetre the steps 0.5, 0.2, 0.1, 0.05 ...
@@ -459,6 +487,12 @@ struct TFiguren {
     std::map<int, const TTastbildPunkt *> nachNr;
     std::vector<const TTastbildPunkt *> punkte;
     std::vector<std::pair<int, int>> pfeile, linien;
+    // Where slot `nr`'s dot stands among the drawn ones, -1 where it is not drawn.
+    int index(int nr) const
+    {
+        const auto it = std::find(punkte.begin(), punkte.end(), nachNr.at(nr));
+        return it == punkte.end() ? -1 : static_cast<int>(it - punkte.begin());
+    }
 };
 
 TFiguren figurenWaehlen(const TTastbildInhalt &inhalt)
@@ -496,19 +530,22 @@ struct TLegende {
     size_t zellen = 0;
 };
 
-TLegende legendeUebertragen(const TTastbildInhalt &inhalt)
+TLegende legendeUebertragen(const TTastbildInhalt &inhalt, const QStringList &hinweise)
 {
     TLegende legende;
     for (const TTastbildPunkt &p : inhalt.Punkte)
         legende.eintraege << QStringLiteral("%1 %2").arg(QString::number(p.Nr), p.Zeile);
     for (const TTastbildVektor &v : inhalt.Vektoren)
         legende.eintraege << QStringLiteral("%1 → %2 %3").arg(QString::number(v.Von), QString::number(v.Nach), v.Komponenten);
+    legende.eintraege << hinweise;
     for (const QString &e : std::as_const(legende.eintraege)) {
         std::vector<TBraillezelle> z = Brailleschrift(e);
         legende.breitester = std::max(legende.breitester, z.size());
         legende.braille.push_back(std::move(z));
     }
-    // The scale's line is at most "1 Einheit = 0,0005 mm"; reserve for it.
+    // Below 10 mm a unit the scale's line grows ("1 Einheit = 0,05 mm"):
+    // four cells beyond the largest scale's are kept for it; a longer line,
+    // as the oblique x axis's, runs over.
     const size_t probe = Brailleschrift(massstabText(10)).size();
     legende.zellen = std::min<size_t>(std::max(legende.breitester, probe + 4), TastLegendeZellen);
     return legende;
@@ -526,14 +563,14 @@ struct TUmfang {
 TUmfang umfangMessen(const TFiguren &f)
 {
     TUmfang m;
-    std::vector<TEbene> umriss;
+    std::vector<QPointF> umriss;
     auto umfasse = [&](const TTastbildPunkt &p) {
         const double c[3] = {static_cast<double>(p.X), static_cast<double>(p.Y), static_cast<double>(p.Z)};
         for (int i = 0; i < 3; ++i) {
             m.lo[i] = std::min(m.lo[i], c[i] - 1);
             m.hi[i] = std::max(m.hi[i], c[i] + 1);
         }
-        umriss.push_back(projiziert(c[0], c[1], c[2]));
+        umriss.push_back(Schraegprojektion(c[0], c[1], c[2]));
     };
     for (const TTastbildPunkt *p : f.punkte)
         umfasse(*p);
@@ -544,12 +581,12 @@ TUmfang umfangMessen(const TFiguren &f)
         }
     for (int i = 0; i < 3; ++i)
         for (double t : {m.lo[i], m.hi[i]})
-            umriss.push_back(projiziert(i == 0 ? t : 0, i == 1 ? t : 0, i == 2 ? t : 0));
-    for (const TEbene &e : umriss) {
-        m.uMin = std::min(m.uMin, e.u);
-        m.uMax = std::max(m.uMax, e.u);
-        m.vMin = std::min(m.vMin, e.v);
-        m.vMax = std::max(m.vMax, e.v);
+            umriss.push_back(Schraegprojektion(i == 0 ? t : 0, i == 1 ? t : 0, i == 2 ? t : 0));
+    for (const QPointF &e : umriss) {
+        m.uMin = std::min(m.uMin, e.x());
+        m.uMax = std::max(m.uMax, e.x());
+        m.vMin = std::min(m.vMin, e.y());
+        m.vMax = std::max(m.vMax, e.y());
     }
     return m;
 }
@@ -592,51 +629,21 @@ double punktDurchmesser(double massstab)
 }
 
 // The projection onto the page at the plan's scale and origin.
-struct TAbbildung {
-    double s;
-    QPointF ursprung;
-    QPointF operator()(double x, double y, double z) const
-    {
-        const TEbene e = projiziert(x, y, z);
-        return QPointF(ursprung.x() + s * e.u, ursprung.y() - s * e.v);
-    }
+struct TAbbildung : TTastAbbildung {
+    using TTastAbbildung::operator();
     QPointF operator()(const TTastbildPunkt &p) const
     {
         return (*this)(static_cast<double>(p.X), static_cast<double>(p.Y), static_cast<double>(p.Z));
     }
 };
 
-// Axes with their ticks, long ones every fifth unit; ticks closer than 2.5 mm
-// would merge under the finger, so then only every fifth stays, or none.
-void achsenZeichnen(TTastbildSeite &seite, const TUmfang &m, const TAbbildung &abb)
-{
-    for (int a = 0; a < 3; ++a) {
-        auto auf = [&](double t) { return abb(a == 0 ? t : 0, a == 1 ? t : 0, a == 2 ? t : 0); };
-        const QLineF achse(auf(m.lo[a]), auf(m.hi[a]));
-        seite.Striche.push_back({achse, TastAchsenBreite, false});
-        const double teilung = QLineF(auf(0), auf(1)).length();
-        const long long schritt = teilung >= 2.5 ? 1 : teilung * 5 >= 2.5 ? 5 : 0;
-        if (schritt == 0)
-            continue;
-        const QPointF richtung = (achse.p2() - achse.p1()) / achse.length();
-        const QPointF quer(-richtung.y(), richtung.x());
-        const long long erster = static_cast<long long>(std::ceil(m.lo[a] / static_cast<double>(schritt))) * schritt;
-        for (long long k = erster; static_cast<double>(k) < m.hi[a]; k += schritt) {
-            if (k == 0 || static_cast<double>(k) == m.lo[a])
-                continue;
-            const QPointF mitte = auf(static_cast<double>(k));
-            const double halb = k % 5 == 0 ? 4.0 : 2.0;
-            seite.Striche.push_back({QLineF(mitte - halb * quer, mitte + halb * quer), TastStrichBreite, false});
-        }
-    }
-}
-
 // Connecting lines, dashed; then the vectors: a shaft and a filled head whose
 // tip touches the target dot; then the dots.
 void figurenZeichnen(TTastbildSeite &seite, const TFiguren &f, const TAbbildung &abb)
 {
     for (const auto &[a, b] : f.linien)
-        seite.Striche.push_back({QLineF(abb(*f.nachNr.at(a)), abb(*f.nachNr.at(b))), TastStrichBreite, true});
+        seite.Striche.push_back({QLineF(abb(*f.nachNr.at(a)), abb(*f.nachNr.at(b))), TastStrichBreite, true,
+                                 TTastbildStrich::Verbindung, {f.index(a), f.index(b)}});
     for (const auto &[a, b] : f.pfeile) {
         const QPointF von = abb(*f.nachNr.at(a)), nach = abb(*f.nachNr.at(b));
         const QLineF ganz(von, nach);
@@ -650,7 +657,8 @@ void figurenZeichnen(TTastbildSeite &seite, const TFiguren &f, const TAbbildung 
         const QPointF fuss = spitze - r * laenge;
         const QPointF quer(-r.y() * TastSpitzeBreite / 2, r.x() * TastSpitzeBreite / 2);
         if (QLineF(von, fuss).length() > 0 && QPointF::dotProduct(fuss - von, r) > 0)
-            seite.Striche.push_back({QLineF(von, fuss), TastStrichBreite, false});
+            seite.Striche.push_back({QLineF(von, fuss), TastStrichBreite, false, TTastbildStrich::Vektor,
+                                     {f.index(a), f.index(b)}});
         seite.Spitzen.push_back(QPolygonF({spitze, fuss + quer, fuss - quer}));
     }
     for (const TTastbildPunkt *p : f.punkte)
@@ -671,9 +679,9 @@ void markenSetzen(TTastbildSeite &seite, const QRectF &flaeche, const TFiguren &
                                            achsEnde[static_cast<size_t>(a)], TastAchsenBreite / 2,
                                            richtungAchse[a]));
     }
-    for (const TTastbildPunkt *p : f.punkte)
-        seite.Marken.push_back(
-            beschriften(frei, Brailleschrift(QString::number(p->Nr)), abb(*p), seite.PunktDurchmesser / 2, 0));
+    for (size_t i = 0; i < f.punkte.size(); ++i)
+        seite.Marken.push_back(beschriften(frei, Brailleschrift(QString::number(f.punkte[i]->Nr)), abb(*f.punkte[i]),
+                                           seite.PunktDurchmesser / 2, 0, static_cast<int>(i)));
 }
 
 // Sets the legend's blocks (an entry and its run-over lines) line by line into
@@ -745,13 +753,66 @@ std::vector<std::vector<std::vector<TBraillezelle>>> legendenBloecke(const std::
     return bloecke;
 }
 
-} // namespace
 
-TTastbildPlan TastbildPlanen(const TTastbildInhalt &inhalt)
+// What the lesson's own points and lines break of the rules a finger needs,
+// which no placing of labels mends: for the legend, one line to each rule,
+// naming each dot, line or arrow once.
+QStringList hinweise(const TTastbildSeite &seite, const TFiguren &f)
+{
+    auto nr = [&](int i) { return i < 0 ? QStringLiteral("?") : QString::number(f.punkte[static_cast<size_t>(i)]->Nr); };
+    auto strecke = [&](int i) {
+        const TTastbildStrich &s = seite.Striche[static_cast<size_t>(i)];
+        return s.Art == TTastbildStrich::Vektor ? QStringLiteral("Pfeil %1 → %2").arg(nr(s.Punkte[0]), nr(s.Punkte[1]))
+                                               : QStringLiteral("Linie %1 – %2").arg(nr(s.Punkte[0]), nr(s.Punkte[1]));
+    };
+    enum { AnAchse, AnLinie, Entlang, AmStrich, Nummer, Arten };
+    std::array<QStringList, Arten> was;
+    for (const TTastVerstoss &v : TastRegelnMessen(seite).Verstoesse) {
+        switch (v.Regel) {
+        case TTastVerstoss::PunktAufLinie: {
+            const auto art = seite.Striche[static_cast<size_t>(v.Strich)].Art;
+            const bool achse = art == TTastbildStrich::Achse || art == TTastbildStrich::Teilstrich;
+            was[achse ? AnAchse : AnLinie] << nr(v.Punkt);
+            break;
+        }
+        case TTastVerstoss::EntlangAchse:
+            was[Entlang] << strecke(v.Strich);
+            break;
+        case TTastVerstoss::KreuzungAmStrich:
+            was[AmStrich] << strecke(v.Strich);
+            break;
+        case TTastVerstoss::MarkeFern:
+        case TTastVerstoss::MarkeNah:
+        case TTastVerstoss::MarkenAlsWort:
+            if (v.Punkt >= 0)
+                was[Nummer] << nr(v.Punkt);
+            break;
+        }
+    }
+    static const std::array<const char *, Arten> saetze = {
+        "An einer Achse liegen die Punkte %1.", "An einer Linie oder einem Pfeil liegen die Punkte %1.",
+        "An einer Achse entlang laufen: %1.", "Nah an einem Strich kreuzen eine Achse: %1.",
+        "Nicht frei neben ihrem Punkt stehen die Nummern %1."};
+    QStringList aus;
+    for (size_t i = 0; i < was.size(); ++i) {
+        was[i].removeDuplicates();
+        if (!was[i].isEmpty())
+            aus << QString::fromUtf8(saetze[i]).arg(was[i].join(QStringLiteral(", ")));
+    }
+    if (!aus.isEmpty())
+        aus.prepend(QStringLiteral("Nicht zu vermeiden:"));
+    return aus;
+}
+
+// Plans with the notes `vermerkt` in the legend and leaves in `gefunden` the
+// notes its drawing needs that the legend still lacks. `frueher`, a plan made
+// before at the same scale and room, lends its drawing.
+TTastbildPlan planen(const TTastbildInhalt &inhalt, const QStringList &vermerkt, QStringList *gefunden,
+                     const TTastbildPlan *frueher = nullptr)
 {
     TTastbildPlan plan;
     const TFiguren figuren = figurenWaehlen(inhalt);
-    const TLegende legende = legendeUebertragen(inhalt);
+    TLegende legende = legendeUebertragen(inhalt, vermerkt);
     const TUmfang umfang = umfangMessen(figuren);
 
     // The legend stands beside the drawing unless it would cost the drawing
@@ -759,12 +820,12 @@ TTastbildPlan TastbildPlanen(const TTastbildInhalt &inhalt)
     // names where it begins.
     const double legendeLinks = TastSeiteBreite - TastRand - zellenBreite(legende.zellen);
     const TEinteilung daneben = einteilen(umfang, legendeLinks - 2 * TastAbstand, 0, [&](double s) {
-        return QStringList{QStringLiteral("Tastbild, ") + massstabText(s)} + legende.eintraege;
+        return QStringList{QStringLiteral("Tastbild, ") + massstabText(s), SchraegeAchseText(s)} + legende.eintraege;
     });
     std::vector<TBraillezelle> verweis = Brailleschrift(QStringLiteral("Legende auf Seite 2"));
     const double verweisHoehe = 2 * BraillePunktAbstand + BraillePunktDurchmesser;
     const TEinteilung allein = einteilen(umfang, TastSeiteBreite - TastRand, verweisHoehe + TastAbstand, [](double s) {
-        return QStringList{QStringLiteral("Tastbild, %1, Legende auf Seite 2").arg(massstabText(s))};
+        return QStringList{QStringLiteral("Tastbild, %1, %2, Legende auf Seite 2").arg(massstabText(s), SchraegeAchseText(s))};
     });
     const bool eigeneSeite = allein.massstab > daneben.massstab;
     const TEinteilung &e = eigeneSeite ? allein : daneben;
@@ -774,26 +835,49 @@ TTastbildPlan TastbildPlanen(const TTastbildInhalt &inhalt)
     plan.Zeichenflaeche = e.flaeche;
     plan.Ursprung = QPointF(e.flaeche.center().x() - s * (umfang.uMin + umfang.uMax) / 2,
                              e.flaeche.center().y() + s * (umfang.vMin + umfang.vMax) / 2);
-    plan.Legendenzeilen = QStringList{massstabText(s)} + legende.eintraege;
-    const TAbbildung abbildung{s, plan.Ursprung};
+    plan.Legendenzeilen = QStringList{massstabText(s), SchraegeAchseText(s)} + legende.eintraege;
+    const TAbbildung abbildung{{s, plan.Ursprung}};
 
     TTastbildSeite zeichnung;
-    zeichnung.PunktDurchmesser = punktDurchmesser(s);
+    if (frueher && frueher->Massstab == s && frueher->Zeichenflaeche == e.flaeche) {
+        const TTastbildSeite &alt = frueher->Seiten.front();
+        zeichnung.Striche = alt.Striche;
+        zeichnung.Spitzen = alt.Spitzen;
+        zeichnung.Punkte = alt.Punkte;
+        zeichnung.PunktDurchmesser = alt.PunktDurchmesser;
+        zeichnung.Marken = alt.Marken;
+    } else {
+        zeichnung.PunktDurchmesser = punktDurchmesser(s);
+        TastAchsenZeichnen(zeichnung, {umfang.lo[0], umfang.lo[1], umfang.lo[2]},
+                           {umfang.hi[0], umfang.hi[1], umfang.hi[2]}, abbildung);
+        figurenZeichnen(zeichnung, figuren, abbildung);
+        markenSetzen(zeichnung, e.flaeche, figuren, umfang, abbildung);
+    }
     zeichnung.Druckzeilen = e.druckzeilen;
     zeichnung.DruckOben = e.druckOben;
-    achsenZeichnen(zeichnung, umfang, abbildung);
-    figurenZeichnen(zeichnung, figuren, abbildung);
-    markenSetzen(zeichnung, e.flaeche, figuren, umfang, abbildung);
+    *gefunden = hinweise(zeichnung, figuren);
 
     const std::vector<TBraillezelle> massstabZellen = Brailleschrift(massstabText(s));
+    const std::vector<TBraillezelle> schraegZellen = Brailleschrift(SchraegeAchseText(s));
     if (!eigeneSeite) {
-        TLegendensatz satz(legendenBloecke({massstabZellen}, legende, legende.zellen));
+        TLegendensatz satz(legendenBloecke({massstabZellen, schraegZellen}, legende, legende.zellen));
         satz.fuellen(zeichnung, legendeLinks, zeichnung.DruckOben - TastAbstand);
         plan.Seiten.push_back(std::move(zeichnung));
         satz.seitenFuellen(plan.Seiten, TTastbildSeite(), TastSeiteHoehe - TastRand, legende.zellen);
         return plan;
     }
 
+    // On pages of its own the legend may grow without changing the drawing's
+    // page: the notes join it here, and the plan is final.
+    if (vermerkt.isEmpty() && !gefunden->isEmpty()) {
+        for (const QString &h : std::as_const(*gefunden)) {
+            legende.eintraege << h;
+            legende.braille.push_back(Brailleschrift(h));
+            legende.breitester = std::max(legende.breitester, legende.braille.back().size());
+        }
+        plan.Legendenzeilen << *gefunden;
+        gefunden->clear();
+    }
     zeichnung.Seitenverweis.Zellen = std::move(verweis);
     zeichnung.Seitenverweis.Ort = QPointF(TastRand + BraillePunktDurchmesser / 2,
                                           e.druckOben - TastAbstand - verweisHoehe + BraillePunktDurchmesser / 2);
@@ -804,7 +888,8 @@ TTastbildPlan TastbildPlanen(const TTastbildInhalt &inhalt)
     // teacher's ink print of it at the foot of the first.
     const std::vector<TBraillezelle> ueberschrift = Brailleschrift(QStringLiteral("Legende"));
     TTastbildSeite erste;
-    erste.Druckzeilen = druckUmbrechen(QStringList{QStringLiteral("Legende, ") + massstabText(s)} + legende.eintraege,
+    erste.Druckzeilen = druckUmbrechen(QStringList{QStringLiteral("Legende, ") + massstabText(s), SchraegeAchseText(s)}
+                                           + legende.eintraege,
                                        TastSeiteBreite - 2 * TastRand);
     erste.DruckOben = TastSeiteHoehe - TastRand - druckZeilenhoehe() * static_cast<double>(erste.Druckzeilen.size());
     const double unten = erste.DruckOben - TastAbstand;
@@ -812,8 +897,28 @@ TTastbildPlan TastbildPlanen(const TTastbildInhalt &inhalt)
     // needs, so that as many as fit stand side by side.
     const size_t zellen = std::min<size_t>(std::max({legende.breitester, massstabZellen.size(), ueberschrift.size()}),
                                            TastLegendeZellen);
-    TLegendensatz satz(legendenBloecke({ueberschrift, massstabZellen}, legende, zellen));
+    TLegendensatz satz(legendenBloecke({ueberschrift, massstabZellen, schraegZellen}, legende, zellen));
     satz.seitenFuellen(plan.Seiten, std::move(erste), unten, zellen);
+    return plan;
+}
+
+} // namespace
+
+TTastbildPlan TastbildPlanen(const TTastbildInhalt &inhalt)
+{
+    // The notes change the legend and with it, rarely, the scale, which may
+    // change what the notes say: planned again until they hold.
+    QStringList vermerkt, gefunden;
+    TTastbildPlan plan = planen(inhalt, vermerkt, &gefunden);
+    for (int runde = 0; runde < 3 && gefunden != vermerkt; ++runde) {
+        const double massstab = plan.Massstab;
+        const QRectF flaeche = plan.Zeichenflaeche;
+        vermerkt = gefunden;
+        plan = planen(inhalt, vermerkt, &gefunden, &plan);
+        // The same scale and room draw the same drawing, which says the same.
+        if (plan.Massstab == massstab && plan.Zeichenflaeche == flaeche)
+            break;
+    }
     return plan;
 }
 
@@ -894,9 +999,10 @@ std::vector<std::vector<TBraillezelle>> BrailleUmbrechen(const std::vector<TBrai
 }
 
 TTastbildSchrift TastMarkeSetzen(const TTastbildSeite &seite, const QRectF &flaeche,
-                                 std::vector<TBraillezelle> zellen, QPointF anker, double radius, int richtung)
+                                 std::vector<TBraillezelle> zellen, QPointF anker, double radius, int richtung,
+                                 int punkt)
 {
-    return beschriften(THindernisse{seite, flaeche}, std::move(zellen), anker, radius, richtung);
+    return beschriften(THindernisse{seite, flaeche}, std::move(zellen), anker, radius, richtung, punkt);
 }
 
 void TastseiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm)
@@ -930,4 +1036,297 @@ void TastbildSchreiben(const TTastbildInhalt &inhalt, const QString &pfad)
         return true;
     };
     DateiSchreiben(pfad, schreiben, meldung(QString()));
+}
+
+// ---- One drawing for every page ----------------------------------------------------
+
+QString SchraegeAchseText(double massstab)
+{
+    const QString mm = QString::number(massstab * M_SQRT1_2, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+    return QStringLiteral("schräge x-Achse: 1 Einheit = %1 mm").arg(mm);
+}
+
+void TastAchsenZeichnen(TTastbildSeite &seite, const std::array<double, 3> &von, const std::array<double, 3> &bis,
+                        const TTastAbbildung &abb)
+{
+    for (size_t a = 0; a < 3; ++a) {
+        auto auf = [&](double t) { return abb(a == 0 ? t : 0, a == 1 ? t : 0, a == 2 ? t : 0); };
+        const QLineF achse(auf(von[a]), auf(bis[a]));
+        seite.Striche.push_back({achse, TastAchsenBreite, false, TTastbildStrich::Achse});
+        const double teilung = QLineF(auf(0), auf(1)).length();
+        const long long schritt = teilung >= 2.5 ? 1 : teilung * 5 >= 2.5 ? 5 : 0;
+        if (schritt == 0)
+            continue;
+        const QPointF richtung = (achse.p2() - achse.p1()) / achse.length();
+        const QPointF quer(-richtung.y(), richtung.x());
+        const long long erster = static_cast<long long>(std::ceil(von[a] / static_cast<double>(schritt))) * schritt;
+        for (long long k = erster; static_cast<double>(k) < bis[a]; k += schritt) {
+            if (k == 0 || static_cast<double>(k) == von[a])
+                continue;
+            const QPointF mitte = auf(static_cast<double>(k));
+            const double halb = k % 5 == 0 ? 4.0 : 2.0;
+            seite.Striche.push_back({QLineF(mitte - halb * quer, mitte + halb * quer), TastStrichBreite, false,
+                                     TTastbildStrich::Teilstrich});
+        }
+    }
+}
+
+namespace {
+
+double abstandStrecken(const QLineF &a, const QLineF &b)
+{
+    if (schneidet(a, b))
+        return 0;
+    return std::min({abstandPunktStrecke(a.p1(), b), abstandPunktStrecke(a.p2(), b), abstandPunktStrecke(b.p1(), a),
+                     abstandPunktStrecke(b.p2(), a)});
+}
+
+bool eigen(const TTastbildStrich &s, int punkt)
+{
+    return punkt >= 0 && (s.Punkte[0] == punkt || s.Punkte[1] == punkt);
+}
+
+// The gap between a dot and a line.
+double punktLuecke(QPointF p, double durchmesser, const TTastbildStrich &s)
+{
+    return abstandPunktStrecke(p, s.Linie) - durchmesser / 2 - s.Breite / 2;
+}
+
+// Within TastAbstand of the axis at an angle under 30 degrees: it runs along
+// it, where a crossing would leave the axis at once.
+bool laeuftEntlang(const TTastbildStrich &s, const TTastbildStrich &achse, double toleranz)
+{
+    if (abstandStrecken(s.Linie, achse.Linie) - (s.Breite + achse.Breite) / 2 >= TastAbstand - toleranz)
+        return false;
+    const QPointF a = s.Linie.p2() - s.Linie.p1(), b = achse.Linie.p2() - achse.Linie.p1();
+    const double la = std::hypot(a.x(), a.y()), lb = std::hypot(b.x(), b.y());
+    if (la < 1e-9 || lb < 1e-9)
+        return false;
+    return std::abs(a.x() * b.y() - a.y() * b.x()) / (la * lb) < 0.5;
+}
+
+// Where `s` crosses an axis (not where it only begins or ends on one), the
+// gap to the nearest tick on it and to the other axes; infinity where it
+// crosses none.
+double kreuzungsLuecke(const TTastbildStrich &s, const std::vector<TTastbildStrich> &striche)
+{
+    double luecke = std::numeric_limits<double>::infinity();
+    for (const TTastbildStrich &achse : striche) {
+        if (achse.Art != TTastbildStrich::Achse)
+            continue;
+        QPointF c;
+        if (s.Linie.intersects(achse.Linie, &c) != QLineF::BoundedIntersection)
+            continue;
+        if (QLineF(c, s.Linie.p1()).length() < 0.5 || QLineF(c, s.Linie.p2()).length() < 0.5)
+            continue;
+        for (const TTastbildStrich &t : striche) {
+            const bool strichDarauf = t.Art == TTastbildStrich::Teilstrich
+                                      && abstandPunktStrecke(t.Linie.center(), achse.Linie) < 1e-6;
+            const bool andereAchse = t.Art == TTastbildStrich::Achse && &t != &achse;
+            if (strichDarauf || andereAchse)
+                luecke = std::min(luecke, abstandPunktStrecke(c, t.Linie) - (t.Breite + s.Breite) / 2);
+        }
+    }
+    return luecke;
+}
+
+// Whether a way's leg keeps the rules: along no axis, crossing away from the
+// ticks, clear of every dot but its own.
+bool wegFrei(const TTastbildSeite &seite, const TTastbildStrich &bein, size_t eigenerPunkt)
+{
+    for (const TTastbildStrich &s : seite.Striche)
+        if (s.Art == TTastbildStrich::Achse && laeuftEntlang(bein, s, kPlatz))
+            return false;
+    if (kreuzungsLuecke(bein, seite.Striche) < TastAbstand - kPlatz)
+        return false;
+    for (size_t j = 0; j < seite.Punkte.size(); ++j)
+        if (j != eigenerPunkt && punktLuecke(seite.Punkte[j], seite.PunktDurchmesser, bein) < TastAbstand - kPlatz)
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool TastWegZeichnen(TTastbildSeite &seite, const TTastKoordinaten &punkte, size_t i,
+                     const TTastAbbildung &abb)
+{
+    static const std::array<std::array<size_t, 3>, 6> folgen = {
+        {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
+    std::vector<TTastbildStrich> erster;
+    for (const auto &folge : folgen) {
+        std::vector<TTastbildStrich> beine;
+        std::array<double, 3> k{0, 0, 0};
+        bool amUrsprung = true;
+        for (const size_t achse : folge) {
+            if (punkte[i][achse] == 0)
+                continue;
+            const QPointF von = abb(k[0], k[1], k[2]);
+            k[achse] = punkte[i][achse];
+            // A leg from the origin lies on its axis: the axis is the way there.
+            if (!amUrsprung)
+                beine.push_back({QLineF(von, abb(k[0], k[1], k[2])), TastStrichBreite, true, TTastbildStrich::Weg,
+                                 {static_cast<int>(i), -1}});
+            amUrsprung = false;
+        }
+        if (erster.empty())
+            erster = beine;
+        if (std::all_of(beine.begin(), beine.end(), [&](const TTastbildStrich &b) { return wegFrei(seite, b, i); })) {
+            seite.Striche.insert(seite.Striche.end(), beine.begin(), beine.end());
+            return true;
+        }
+    }
+    // No order keeps the rules: the usual one, which the measure then names.
+    seite.Striche.insert(seite.Striche.end(), erster.begin(), erster.end());
+    return false;
+}
+
+namespace {
+
+std::array<int, 3> achsenVon(const TTastKoordinaten &punkte)
+{
+    std::array<int, 3> v{-1, -1, -1};
+    for (const auto &p : punkte)
+        for (size_t i = 0; i < 3; ++i)
+            v[i] = std::min(v[i], p[i] - 1);
+    return v;
+}
+
+std::array<int, 3> achsenBis(const TTastKoordinaten &punkte)
+{
+    std::array<int, 3> b{1, 1, 1};
+    for (const auto &p : punkte)
+        for (size_t i = 0; i < 3; ++i)
+            b[i] = std::max(b[i], p[i] + 1);
+    return b;
+}
+
+// Dots half a unit apart, or half a unit beside an axis, shrink so that
+// they keep TastAbstand from one another and from the axes and ticks.
+double tastblattPunkt(const TTastbildSeite &seite)
+{
+    const std::vector<QPointF> &orte = seite.Punkte;
+    double d = std::numeric_limits<double>::max();
+    for (size_t i = 0; i < orte.size(); ++i) {
+        for (size_t j = i + 1; j < orte.size(); ++j)
+            d = std::min(d, QLineF(orte[i], orte[j]).length() - TastAbstand);
+        for (const TTastbildStrich &s : seite.Striche)
+            d = std::min(d, 2 * (abstandPunktStrecke(orte[i], s.Linie) - s.Breite / 2 - TastAbstand));
+    }
+    return std::clamp(d, TastblattKleinsterPunkt, TastblattPunkt);
+}
+
+} // namespace
+
+QRectF TastPunktumfang(const TTastKoordinaten &punkte)
+{
+    const TTastAbbildung abb{TastblattMassstab, QPointF()};
+    const std::array<int, 3> von = achsenVon(punkte), bis = achsenBis(punkte);
+    double links = 0, oben = 0, rechts = 0, unten = 0;
+    auto dazu = [&](QPointF p) {
+        links = std::min(links, p.x());
+        rechts = std::max(rechts, p.x());
+        oben = std::min(oben, p.y());
+        unten = std::max(unten, p.y());
+    };
+    for (size_t i = 0; i < 3; ++i)
+        for (const int t : {von[i], bis[i]})
+            dazu(abb(i == 0 ? t : 0, i == 1 ? t : 0, i == 2 ? t : 0));
+    for (const auto &p : punkte)
+        dazu(abb(p[0], p[1], p[2]));
+    return QRectF(QPointF(links, oben), QPointF(rechts, unten))
+        .adjusted(-TastPolster, -TastPolster, TastPolster, TastPolster);
+}
+
+TTastbildSeite TastPunktzeichnung(const TTastKoordinaten &punkte, bool zeigen,
+                                  const std::vector<std::vector<TBraillezelle>> &namen,
+                                  const std::array<std::vector<TBraillezelle>, 3> &achsnamen, QPointF ursprung,
+                                  bool mitMarken)
+{
+    const TTastAbbildung abb{TastblattMassstab, ursprung};
+    const std::array<int, 3> von = achsenVon(punkte), bis = achsenBis(punkte);
+    TTastbildSeite z;
+    TastAchsenZeichnen(z, {double(von[0]), double(von[1]), double(von[2])},
+                       {double(bis[0]), double(bis[1]), double(bis[2])}, abb);
+    if (zeigen) {
+        for (const auto &p : punkte)
+            z.Punkte.push_back(abb(p[0], p[1], p[2]));
+        z.PunktDurchmesser = tastblattPunkt(z);
+        for (size_t i = 0; i < punkte.size(); ++i)
+            TastWegZeichnen(z, punkte, i, abb);
+    }
+    if (!mitMarken)
+        return z;
+    const THindernisse frei{z, TastPunktumfang(punkte).translated(ursprung)};
+    const std::array<QPointF, 3> enden = {abb(bis[0], 0, 0), abb(0, bis[1], 0), abb(0, 0, bis[2])};
+    const std::array<int, 3> richtung = {5, 0, 2}; // below left, right, above
+    for (size_t a = 0; a < 3; ++a)
+        z.Marken.push_back(beschriften(frei, achsnamen[a], enden[a], TastAchsenBreite / 2, richtung[a]));
+    if (zeigen)
+        for (size_t i = 0; i < punkte.size(); ++i)
+            z.Marken.push_back(
+                beschriften(frei, namen[i], z.Punkte[i], z.PunktDurchmesser / 2, 1, static_cast<int>(i)));
+    return z;
+}
+
+TTastMessung TastRegelnMessen(const TTastbildSeite &seite)
+{
+    TTastMessung m;
+    const double d = seite.PunktDurchmesser;
+    for (size_t i = 0; i < seite.Striche.size(); ++i) {
+        const TTastbildStrich &s = seite.Striche[i];
+        const int nr = static_cast<int>(i);
+        if (s.Art == TTastbildStrich::Achse || s.Art == TTastbildStrich::Teilstrich)
+            continue;
+        if (s.Gestrichelt)
+            for (const TTastbildStrich &a : seite.Striche)
+                if (a.Art == TTastbildStrich::Achse && laeuftEntlang(s, a, kPruefen)) {
+                    m.Verstoesse.push_back({TTastVerstoss::EntlangAchse, -1, nr});
+                    break;
+                }
+        const double k = kreuzungsLuecke(s, seite.Striche);
+        m.WegStrich = std::min(m.WegStrich, k);
+        if (k < TastAbstand - kPruefen)
+            m.Verstoesse.push_back({TTastVerstoss::KreuzungAmStrich, -1, nr});
+    }
+    for (size_t j = 0; j < seite.Punkte.size(); ++j)
+        for (size_t i = 0; i < seite.Striche.size(); ++i)
+            if (!eigen(seite.Striche[i], static_cast<int>(j))
+                && punktLuecke(seite.Punkte[j], d, seite.Striche[i]) < TastAbstand - kPruefen)
+                m.Verstoesse.push_back({TTastVerstoss::PunktAufLinie, static_cast<int>(j), static_cast<int>(i)});
+    for (size_t k = 0; k < seite.Marken.size(); ++k) {
+        const TTastbildSchrift &marke = seite.Marken[k];
+        const QRectF r = marke.Rahmen();
+        double luecke = std::numeric_limits<double>::infinity();
+        for (const TTastbildStrich &s : seite.Striche)
+            luecke = std::min(luecke, abstandStreckeRechteck(s.Linie, r) - s.Breite / 2);
+        for (size_t j = 0; j < seite.Punkte.size(); ++j)
+            if (static_cast<int>(j) != marke.Punkt)
+                luecke = std::min(luecke, abstandPunktRechteck(seite.Punkte[j], r) - d / 2);
+        for (const QPolygonF &v : seite.Spitzen)
+            luecke = std::min(luecke, abstandVieleckRechteck(v, r));
+        bool wort = false;
+        for (size_t l = 0; l < seite.Marken.size(); ++l)
+            if (l != k) {
+                luecke = std::min(luecke, abstandRechtecke(seite.Marken[l].Rahmen(), r));
+                wort = wort || alsWort(seite.Marken[l].Rahmen(), r, kPruefen);
+            }
+        m.MarkeAbstand = std::min(m.MarkeAbstand, luecke);
+        double zumEigenen = std::numeric_limits<double>::infinity();
+        bool fern = false;
+        if (marke.Punkt >= 0) {
+            const double eigen = abstandPunktRechteck(seite.Punkte[static_cast<size_t>(marke.Punkt)], r);
+            zumEigenen = eigen - d / 2;
+            m.MarkeEigen = std::max(m.MarkeEigen, zumEigenen);
+            fern = zumEigenen > TastMarkeHoechstens + kPruefen;
+            for (size_t j = 0; j < seite.Punkte.size(); ++j)
+                fern = fern || (static_cast<int>(j) != marke.Punkt && abstandPunktRechteck(seite.Punkte[j], r) <= eigen);
+        }
+        if (luecke < TastAbstand - kPruefen || zumEigenen < TastAbstand - kPruefen)
+            m.Verstoesse.push_back({TTastVerstoss::MarkeNah, marke.Punkt, -1});
+        if (fern)
+            m.Verstoesse.push_back({TTastVerstoss::MarkeFern, marke.Punkt, -1});
+        if (wort)
+            m.Verstoesse.push_back({TTastVerstoss::MarkenAlsWort, marke.Punkt, -1});
+    }
+    return m;
 }

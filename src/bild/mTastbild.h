@@ -16,7 +16,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -96,12 +98,16 @@ struct TTastbildSchrift {
     std::vector<TBraillezelle> Zellen;
     QPointF Ort;
     QRectF Rahmen() const; // what its cells cover, every dot place included
+    int Punkt = -1;        // the dot it names (an index into the page's Punkte), -1 for none
 };
 
 struct TTastbildStrich {
+    enum TArt { Achse, Teilstrich, Weg, Verbindung, Vektor };
     QLineF Linie;
     double Breite = TastStrichBreite;
     bool Gestrichelt = false;
+    TArt Art = Verbindung;
+    std::array<int, 2> Punkte{-1, -1}; // the dots it belongs to (indices into the page's Punkte)
 };
 
 struct TTastbildSeite {
@@ -131,6 +137,98 @@ TTastbildPlan TastbildPlanen(const TTastbildInhalt &inhalt);
 // The size in points of the teacher's ink print.
 inline constexpr double TastDruckPunkte = 7.0;
 
+// ---- One drawing for every page ----------------------------------------------------
+
+// The oblique projection of every drawing, in units: y to the right, z up,
+// x toward the lower left at half length, so that a unit of x is a square's
+// diagonal, 1/sqrt(2) of a unit of y or z.
+inline QPointF Schraegprojektion(double x, double y, double z)
+{
+    return QPointF(y - x / 2, z - x / 2);
+}
+
+// The text that tells how long a unit of the oblique x axis is at `massstab`
+// millimetres a unit of y and z, e.g. "schräge x-Achse: 1 Einheit = 7,1 mm".
+QString SchraegeAchseText(double massstab);
+
+using TTastKoordinaten = std::vector<std::array<int, 3>>;
+
+// A drawing in millimetres: `ursprung` on the page, `massstab` mm a unit, y down.
+struct TTastAbbildung {
+    double Massstab = 10;
+    QPointF Ursprung;
+    QPointF operator()(double x, double y, double z) const
+    {
+        const QPointF e = Schraegprojektion(x, y, z);
+        return QPointF(Ursprung.x() + Massstab * e.x(), Ursprung.y() - Massstab * e.y());
+    }
+};
+
+// Each axis from `von` to `bis` units, 1.5 mm thick, with a tick every unit
+// and a long one every fifth (only every fifth, or none, where ticks would
+// come closer than 2.5 mm), none at the origin nor at an end.
+void TastAchsenZeichnen(TTastbildSeite &seite, const std::array<double, 3> &von, const std::array<double, 3> &bis,
+                        const TTastAbbildung &abb);
+
+// The dashed way of `punkte[i]`, drawn on `seite` (which holds the axes, the
+// ticks and every dot of `punkte`, in that order): from the axis it leaves,
+// parallel to the other two axes in turn; the part that lies on an axis is
+// the axis itself, counted by its ticks. Of the six orders the first whose
+// way keeps the tactile rules is taken, x, y, z first; false, and nothing
+// drawn, where none does.
+bool TastWegZeichnen(TTastbildSeite &seite, const TTastKoordinaten &punkte, size_t i,
+                     const TTastAbbildung &abb);
+
+// A worksheet's drawing for fingers: whole-number points at 10 mm a unit,
+// each axis from one unit below the points (and the origin) to one above.
+inline constexpr double TastblattMassstab = 10.0;
+// A point's dot, where its neighbours leave room for it; next to a point
+// half a unit away it shrinks so that the two keep TastAbstand, but never
+// below TastblattKleinsterPunkt, still larger than a braille dot.
+inline constexpr double TastblattPunkt = 5.0, TastblattKleinsterPunkt = 2.0;
+
+// The room of such a drawing relative to its origin: axes and dots, and
+// TastPolster around them for the labels.
+QRectF TastPunktumfang(const TTastKoordinaten &punkte);
+
+// The drawing with its origin at `ursprung`: the axes with their ticks and
+// names `achsnamen`, and where `zeigen`, each point's dot, its way and its
+// label `namen[i]`; without `beschriften`, no labels at all.
+TTastbildSeite TastPunktzeichnung(const TTastKoordinaten &punkte, bool zeigen,
+                                  const std::vector<std::vector<TBraillezelle>> &namen,
+                                  const std::array<std::vector<TBraillezelle>, 3> &achsnamen, QPointF ursprung,
+                                  bool beschriften = true);
+
+// What a finger can misread on a drawing, each with the dot or line it
+// concerns (indices into the page's Punkte and Striche, -1 for none).
+struct TTastVerstoss {
+    enum TRegel {
+        EntlangAchse,   // a dashed line runs along an axis, within 3 mm of it
+        KreuzungAmStrich, // a line crosses an axis within 3 mm of a tick or another axis
+        PunktAufLinie,  // a dot within 3 mm of a line not its own
+        MarkeFern,      // a label more than 8 mm from its dot, or nearer another dot
+        MarkeNah,       // a label within 3 mm of another element
+        MarkenAlsWort,  // two labels in one row with fewer than two empty cells between
+    };
+    TRegel Regel;
+    int Punkt = -1, Strich = -1;
+};
+
+struct TTastMessung {
+    double MarkeAbstand = std::numeric_limits<double>::infinity(); // smallest gap from a label to anything not its own
+    double MarkeEigen = 0;    // the largest gap from a label to its own dot
+    double WegStrich = std::numeric_limits<double>::infinity(); // smallest gap from a crossing to a tick
+    std::vector<TTastVerstoss> Verstoesse;
+};
+
+inline constexpr double TastMarkeHoechstens = 8.0; // from a label to its own dot
+// Two empty cells between two labels in one row, so that they read as two words.
+inline constexpr double TastWortAbstand =
+    3 * BrailleZellAbstand - BraillePunktAbstand - BraillePunktDurchmesser;
+
+// Measures a planned drawing against the rules a finger needs.
+TTastMessung TastRegelnMessen(const TTastbildSeite &seite);
+
 // ---- Shared with other tactile pages -----------------------------------------------
 
 // `zellen` broken into lines of at most `breite` cells, at blank cells where
@@ -139,10 +237,14 @@ std::vector<std::vector<TBraillezelle>> BrailleUmbrechen(const std::vector<TBrai
 
 // A label of `zellen` near `anker` (a dot of radius `radius`, or a line's
 // end), within `flaeche` and TastAbstand clear of every line, dot, head and
-// label already on `seite`. `richtung` is the side tried first: 0 right, then
-// counter-clockwise in eighths (2 above, 4 left, 6 below).
+// label already on `seite`, two empty cells from a label in its row.
+// `richtung` is the side tried first: 0 right, then counter-clockwise in
+// eighths (2 above, 4 left, 6 below). A label of dot `punkt` (an index into
+// the page's Punkte) stands at most TastMarkeHoechstens from it and nearer to
+// it than to any other dot where such a place is free; only where none is, farther.
 TTastbildSchrift TastMarkeSetzen(const TTastbildSeite &seite, const QRectF &flaeche,
-                                 std::vector<TBraillezelle> zellen, QPointF anker, double radius, int richtung);
+                                 std::vector<TBraillezelle> zellen, QPointF anker, double radius, int richtung,
+                                 int punkt = -1);
 
 // Paints a planned page, its corner at the painter's origin, `proMm` device
 // pixels to a millimetre.

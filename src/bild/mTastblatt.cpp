@@ -50,6 +50,7 @@ struct TStueck {
     std::vector<std::vector<TBraillezelle>> Zeilen;
     const TAufgabe *Aufgabe = nullptr;
     bool Punkte = false; // the drawing shows the points
+    bool Bezug = false;  // what the answers after it need: set again where they go on over a page
     int Leer = 0;
     double Hoehe = 0;
 };
@@ -73,62 +74,12 @@ TStueck leerzeilen(int n)
     return s;
 }
 
-// Where a point of the worksheet lies, relative to the drawing's origin: the
-// worksheet's own oblique projection, at 10 mm a unit.
-QPointF ort(double x, double y, double z)
+TTastKoordinaten koordinaten(const TAufgabe &a)
 {
-    return QPointF(TastblattMassstab * (y - x / 2), -TastblattMassstab * (z - x / 2));
-}
-
-QPointF ort(const TBlattPunkt &p)
-{
-    return ort(p.X, p.Y, p.Z);
-}
-
-// Each axis from one unit below the points (and the origin) to one unit
-// above, as on the printed sheet.
-struct TAchsen {
-    std::array<int, 3> Min{-1, -1, -1}, Max{1, 1, 1};
-};
-
-TAchsen achsen(const TAufgabe &a)
-{
-    TAchsen ax;
-    for (const TBlattPunkt &p : a.Punkte) {
-        const std::array<int, 3> k = {p.X, p.Y, p.Z};
-        for (size_t i = 0; i < 3; ++i) {
-            ax.Min[i] = std::min(ax.Min[i], k[i] - 1);
-            ax.Max[i] = std::max(ax.Max[i], k[i] + 1);
-        }
-    }
-    return ax;
-}
-
-QPointF achsenpunkt(size_t achse, double t)
-{
-    return achse == 0 ? ort(t, 0, 0) : achse == 1 ? ort(0, t, 0) : ort(0, 0, t);
-}
-
-// The drawing's room relative to its origin: the axes and the points, and
-// around them room for the labels.
-QRectF umfang(const TAufgabe &a)
-{
-    const TAchsen ax = achsen(a);
-    double links = 0, oben = 0, rechts = 0, unten = 0;
-    auto dazu = [&](QPointF p) {
-        links = std::min(links, p.x());
-        rechts = std::max(rechts, p.x());
-        oben = std::min(oben, p.y());
-        unten = std::max(unten, p.y());
-    };
-    for (size_t i = 0; i < 3; ++i) {
-        dazu(achsenpunkt(i, ax.Min[i]));
-        dazu(achsenpunkt(i, ax.Max[i]));
-    }
+    TTastKoordinaten k;
     for (const TBlattPunkt &p : a.Punkte)
-        dazu(ort(p));
-    return QRectF(QPointF(links, oben), QPointF(rechts, unten))
-        .adjusted(-TastPolster, -TastPolster, TastPolster, TastPolster);
+        k.push_back({p.X, p.Y, p.Z});
+    return k;
 }
 
 TStueck zeichnungStueck(const TAufgabe &a, bool punkte)
@@ -137,77 +88,25 @@ TStueck zeichnungStueck(const TAufgabe &a, bool punkte)
     s.Art = TStueck::Zeichnung;
     s.Aufgabe = &a;
     s.Punkte = punkte;
-    s.Hoehe = umfang(a).height();
+    s.Hoehe = TastPunktumfang(koordinaten(a)).height();
     return s;
 }
 
 // ---- The drawing -------------------------------------------------------------------
 
-// Thick axes with a tick every unit, a longer one every fifth, and no tick
-// at an end, so that the end is felt as one.
-void achsenZeichnen(TTastbildSeite &seite, const TAchsen &ax, QPointF ursprung)
-{
-    for (size_t i = 0; i < 3; ++i) {
-        const QPointF anfang = ursprung + achsenpunkt(i, ax.Min[i]);
-        const QPointF ende = ursprung + achsenpunkt(i, ax.Max[i]);
-        seite.Striche.push_back({QLineF(anfang, ende), TastAchsenBreite, false});
-        const QPointF richtung = (ende - anfang) / QLineF(anfang, ende).length();
-        const QPointF quer(-richtung.y(), richtung.x());
-        for (int t = ax.Min[i] + 1; t < ax.Max[i]; ++t) {
-            if (t == 0)
-                continue;
-            const QPointF mitte = ursprung + achsenpunkt(i, t);
-            const double halb = t % 5 == 0 ? 4.0 : 2.0;
-            seite.Striche.push_back({QLineF(mitte - halb * quer, mitte + halb * quer), TastStrichBreite, false});
-        }
-    }
-}
-
-// Along x, then parallel to y, then parallel to z: the way that tells a
-// point's coordinates in this projection.
-void wegZeichnen(TTastbildSeite &seite, const TBlattPunkt &p, QPointF ursprung)
-{
-    const std::array<QPointF, 4> ecken = {ort(0, 0, 0), ort(p.X, 0, 0), ort(p.X, p.Y, 0), ort(p)};
-    for (size_t i = 0; i + 1 < ecken.size(); ++i)
-        if (ecken[i] != ecken[i + 1])
-            seite.Striche.push_back({QLineF(ursprung + ecken[i], ursprung + ecken[i + 1]), TastStrichBreite, true});
-}
-
-double punktDurchmesser(const std::vector<TBlattPunkt> &punkte)
-{
-    double naechste = std::numeric_limits<double>::max();
-    for (size_t i = 0; i < punkte.size(); ++i)
-        for (size_t j = i + 1; j < punkte.size(); ++j)
-            naechste = std::min(naechste, QLineF(ort(punkte[i]), ort(punkte[j])).length());
-    return std::clamp(naechste - TastAbstand, TastblattKleinsterPunkt, TastblattPunkt);
-}
-
 void zeichnen(TTastblattSeite &seite, const TAufgabe &a, bool punkte, double oben)
 {
-    const QRectF r = umfang(a);
+    const TTastKoordinaten k = koordinaten(a);
+    const QRectF r = TastPunktumfang(k);
     const QPointF ursprung(kRand + (kSpalte - r.width()) / 2 - r.left(), oben - r.top());
     seite.Zeichenflaeche = r.translated(ursprung);
-    TTastbildSeite &z = seite.Zeichnung;
-    const TAchsen ax = achsen(a);
-    achsenZeichnen(z, ax, ursprung);
-    if (punkte) {
-        z.PunktDurchmesser = punktDurchmesser(a.Punkte);
-        for (const TBlattPunkt &p : a.Punkte)
-            wegZeichnen(z, p, ursprung);
-        for (const TBlattPunkt &p : a.Punkte)
-            z.Punkte.push_back(ursprung + ort(p));
-    }
-    const std::array<const char *, 3> namen = {"x", "y", "z"};
-    const std::array<int, 3> richtung = {5, 0, 2}; // below left, right, above
-    for (size_t i = 0; i < 3; ++i)
-        z.Marken.push_back(TastMarkeSetzen(z, seite.Zeichenflaeche, Brailleschrift(QLatin1String(namen[i])),
-                                           ursprung + achsenpunkt(i, ax.Max[i]), TastAchsenBreite / 2,
-                                           richtung[i]));
-    if (!punkte)
-        return;
+    std::vector<std::vector<TBraillezelle>> namen;
     for (const TBlattPunkt &p : a.Punkte)
-        z.Marken.push_back(TastMarkeSetzen(z, seite.Zeichenflaeche, Brailleschrift(QString(p.Name)), ursprung + ort(p),
-                                           z.PunktDurchmesser / 2, 1));
+        namen.push_back(punkte ? Brailleschrift(QString(p.Name)) : std::vector<TBraillezelle>());
+    seite.Zeichnung = TastPunktzeichnung(k, punkte, namen,
+                                         {Brailleschrift(QStringLiteral("x")), Brailleschrift(QStringLiteral("y")),
+                                          Brailleschrift(QStringLiteral("z"))},
+                                         ursprung);
 }
 
 // ---- The exercises and their solutions -----------------------------------------------
@@ -219,8 +118,8 @@ QString anleitung(TAufgabenart art)
     case TAufgabenart::Einzeichnen:
         return QStringLiteral("Stecke die Punkte mit Nadeln oder Klebepunkten ins Koordinatensystem.");
     case TAufgabenart::Ablesen:
-        return QStringLiteral("Lies die Koordinaten der Punkte ab. Gestrichelt ist der Weg vom Ursprung: "
-                              "entlang x, dann parallel zu y, dann zu z.");
+        return QStringLiteral("Lies die Koordinaten der Punkte ab. Gestrichelt ist der Weg zum Punkt: Er "
+                              "beginnt auf einer Achse und läuft parallel zu den anderen.");
     case TAufgabenart::Vektoren:
         break;
     }
@@ -250,19 +149,24 @@ std::vector<TStueck> aufgabe(const TAufgabe &a, int nummer)
     s.push_back(textStueck(QStringLiteral("Aufgabe %1: %2").arg(nummer).arg(AufgabenTitel(a.Art))));
     s.push_back(textStueck(anleitung(a.Art)));
     if (a.Art != TAufgabenart::Ablesen)
-        for (const TBlattPunkt &p : a.Punkte)
-            s.push_back(textStueck(BlattPunktText(p)));
-    s.push_back(zeichnungStueck(a, a.Art == TAufgabenart::Ablesen));
-    // Each answer's pattern, and a blank line under it for the braille writer.
-    if (a.Art == TAufgabenart::Ablesen)
         for (const TBlattPunkt &p : a.Punkte) {
-            s.push_back(textStueck(QStringLiteral("%1(  |  |  )").arg(p.Name)));
-            s.push_back(leerzeilen(1));
+            s.push_back(textStueck(BlattPunktText(p)));
+            s.back().Bezug = true;
         }
-    for (const auto &paar : a.Vektoren) {
-        s.push_back(textStueck(vektorText(a, paar, false)));
+    // Each answer's pattern, and a blank line under it for the braille writer.
+    auto antwort = [&](const QString &muster) {
+        s.push_back(textStueck(muster));
         s.push_back(leerzeilen(1));
-    }
+    };
+    // The vectors are worked out from the list, so their answers follow it;
+    // the drawing, for pins, comes last.
+    for (const auto &paar : a.Vektoren)
+        antwort(vektorText(a, paar, false));
+    s.push_back(zeichnungStueck(a, a.Art == TAufgabenart::Ablesen));
+    s.back().Bezug = a.Art == TAufgabenart::Ablesen;
+    if (a.Art == TAufgabenart::Ablesen)
+        for (const TBlattPunkt &p : a.Punkte)
+            antwort(QStringLiteral("%1(  |  |  )").arg(p.Name));
     return s;
 }
 
@@ -313,7 +217,8 @@ public:
     // An exercise goes whole onto a page with room for it and no other
     // drawing; only one that no page holds is split, between its pieces, and
     // the page it goes on to begins with `fortsetzung`, for the finger that
-    // starts reading there.
+    // starts reading there, followed again by what the answers there need:
+    // the drawing to read off, or the list of points.
     void setzen(const std::vector<TStueck> &stuecke, const QString &fortsetzung = {})
     {
         double hoehe = -kLuecke;
@@ -324,13 +229,23 @@ public:
         }
         if (!leer() && (y + hoehe > kUnten || (zeichnung && hatZeichnung())))
             neueSeite();
+        std::vector<const TStueck *> bezug;
         for (const TStueck &s : stuecke) {
             if (!leer() && (y + s.Hoehe > kUnten || (s.Art == TStueck::Zeichnung && hatZeichnung()))) {
                 neueSeite();
                 if (!fortsetzung.isEmpty())
                     stueckSetzen(textStueck(fortsetzung));
+                // Only where it leaves room for the piece that needs it.
+                double mitBezug = y + s.Hoehe;
+                for (const TStueck *b : bezug)
+                    mitBezug += b->Hoehe + kLuecke;
+                if (mitBezug <= kUnten)
+                    for (const TStueck *b : bezug)
+                        stueckSetzen(*b);
             }
             stueckSetzen(s);
+            if (s.Bezug)
+                bezug.push_back(&s);
         }
     }
 
@@ -362,7 +277,8 @@ TTastblattPlan TastblattPlanen(const TArbeitsblatt &blatt)
     satz.setzen({textStueck(QStringLiteral("Arbeitsblatt: Punkte und Vektoren im Raum")),
                  textStueck(QStringLiteral("Blatt Nr. %1").arg(blatt.Nummer)),
                  textStueck(QStringLiteral("Maßstab: 1 Einheit = %1 mm, ein Strich je Einheit")
-                                .arg(TastblattMassstab))});
+                                .arg(TastblattMassstab)),
+                 textStueck(SchraegeAchseText(TastblattMassstab))});
     int nummer = 0;
     for (const TAufgabe &a : blatt.Aufgaben) {
         ++nummer;

@@ -22,12 +22,7 @@ class QPagedPaintDevice;
 class QPainter;
 
 inline constexpr double TastblattBreite = 210.0, TastblattHoehe = 297.0;
-inline constexpr double TastblattMassstab = 10.0;  // millimetres a unit, on every drawing
 inline constexpr double TastblattDruckHoehe = 3.0; // the room of one line of ink print
-// A point's dot, where its neighbours leave room for it; next to a point
-// half a unit away it shrinks so that the two keep TastAbstand, but never
-// below TastblattKleinsterPunkt, still larger than a braille dot.
-inline constexpr double TastblattPunkt = 5.0, TastblattKleinsterPunkt = 2.0;
 
 // A text in braille, its run-over lines indented by two cells, and the same
 // text in ink under it.
