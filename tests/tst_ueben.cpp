@@ -8,6 +8,7 @@
 #include "mUeben.h"
 #include "programm.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -201,6 +202,8 @@ void TstUeben::cursorUndWeg()
     QCOMPARE(u->focusWidget(), static_cast<QWidget *>(u->ImAufgabe));
     QVERIFY(u->LaTasten->isVisible());
     QVERIFY(!u->EdX->isEnabled());
+    // The keys are heard with the picture, where they work, and only while it takes them.
+    QVERIFY(u->ImAufgabe->accessibleDescription().endsWith(u->LaTasten->text()));
 
     const struct
     {
@@ -244,6 +247,7 @@ void TstUeben::cursorUndWeg()
     // The cursor no longer moves.
     QTest::keyClick(u->ImAufgabe, Qt::Key_Right);
     QCOMPARE(u->Cursor().Ort(), TDreier{});
+    QVERIFY(!u->ImAufgabe->accessibleDescription().contains(u->LaTasten->text()));
 }
 
 void TstUeben::ganzeRundeMitTastatur()
@@ -395,6 +399,9 @@ void TstUeben::zugaenglich()
 {
     TUeben *u = oeffnen();
     QVERIFY(u);
+    // A frame, as the main window: a screen reader names a dialog again before
+    // every text told in it.
+    QCOMPARE(QAccessible::queryAccessibleInterface(u)->role(), QAccessible::Window);
     starten(u, {false, true, false}, 1, QStringLiteral("99"));
     const QList<QWidget *> bedient = {u->RbUebung, u->RbBlatt, u->CbEinzeichnen, u->CbAblesen,
                                       u->CbVektoren, u->SeAnzahl, u->SeBereich, u->EdNummer,

@@ -198,8 +198,13 @@ void neuerEintrag(QListWidget *liste, const QString &gesprochen)
 
 void alsFenster(QWidget *fenster)
 {
-    zugangEinrichten();
+    alsRahmen(fenster);
     hauptfenster() = fenster;
+}
+
+void alsRahmen(QWidget *fenster)
+{
+    zugangEinrichten();
     fenster->setProperty(kFenster, true);
 }
 

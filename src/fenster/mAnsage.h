@@ -44,3 +44,6 @@ void neuerEintrag(QListWidget *liste, const QString &gesprochen);
 // window, which is told what happens while no other window is active.
 void alsFenster(QWidget *fenster);
 void alsSchmuck(QWidget *widget);
+// A window beside the main window, presented as a frame too: a screen reader
+// names a dialog again before every text told in it.
+void alsRahmen(QWidget *fenster);

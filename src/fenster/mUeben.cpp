@@ -25,6 +25,15 @@
 
 // ---- The practice picture ------------------------------------------------------------
 
+namespace {
+
+const QString kTastenhilfe = QStringLiteral(
+    "Tasten im Bild: Pfeil rechts und links: y plus und minus. Pfeil hoch und runter: z plus und "
+    "minus. Ende (1): x plus, schräg nach vorn. Bild auf (9): x minus. Pos1 (7): zurück zum "
+    "Ursprung. Eingabetaste: Antwort.");
+
+} // namespace
+
 TUebungsfeld::TUebungsfeld(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ImAufgabe"));
@@ -39,7 +48,8 @@ void TUebungsfeld::Zeigen(const TUebungsbild &neu)
     // Drawn at the screen's own pixels, so that it stays sharp when scaled.
     canvas = std::make_unique<TCanvas>(kUebungsbildGroesse, devicePixelRatioF());
     UebungsbildZeichnen(*canvas, bild);
-    setAccessibleDescription(bild.Beschreibung);
+    // Heard with the picture when it gets the focus, where the keys work.
+    setAccessibleDescription(Cursor ? bild.Beschreibung + u' ' + kTastenhilfe : bild.Beschreibung);
     update();
 }
 
@@ -128,17 +138,13 @@ QLabel *zeile(const char *name, QWidget *eltern)
     return l;
 }
 
-const QString kTasten = QStringLiteral(
-    "Tasten im Bild: Pfeil rechts und links: y plus und minus. Pfeil hoch und runter: z plus und "
-    "minus. Ende (1): x plus, schräg nach vorn. Bild auf (9): x minus. Pos1 (7): zurück zum "
-    "Ursprung. Eingabetaste: Antwort.");
-
 } // namespace
 
 TUeben::TUeben(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Ueben"));
     setWindowTitle(QStringLiteral("Üben"));
+    alsRahmen(this);
     erzeugeKomponenten();
     artWechseln();
     LaAufgabe->setText(QStringLiteral("Wähle die Aufgaben und drücke „Starten“."));
@@ -201,7 +207,7 @@ void TUeben::erzeugeKomponenten()
     LaAufgabe->setAccessibleName(QStringLiteral("Aufgabe"));
     ImAufgabe = new TUebungsfeld(this);
     LaTasten = zeile("LaTasten", this);
-    LaTasten->setText(kTasten);
+    LaTasten->setText(kTastenhilfe);
     LaTasten->setMaximumWidth(220);
     LaTasten->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -374,8 +380,8 @@ void TUeben::aufgabeZeigen()
         // A screen reader names an edit by the label tied to it.
         feldnamen[size_t(i)]->setAccessibleName(e->accessibleName());
     }
-    bildZeigen();
     felderZeigen();
+    bildZeigen();
     standZeigen();
     QWidget *erstes = uebung.Aufgabe().Art == TUebart::Einzeichnen ? static_cast<QWidget *>(ImAufgabe)
                                                                   : EdX;
@@ -433,8 +439,8 @@ void TUeben::BtWegClick()
 {
     if (!laeuft || !uebung.WegZeigen())
         return;
-    bildZeigen();
     felderZeigen();
+    bildZeigen();
     melden(QStringLiteral("Der Weg vom Ursprung ist gestrichelt: entlang der x-Achse, dann "
                           "parallel zur y-Achse, dann parallel zur z-Achse. Das kostet den ersten "
                           "Versuch."));
@@ -448,8 +454,8 @@ void TUeben::BtPruefenClick()
     const TRueckmeldung r = uebung.Aufgabe().Art == TUebart::Einzeichnen
                                 ? uebung.Antworten(cursor.Ort())
                                 : uebung.Antworten({EdX->text(), EdY->text(), EdZ->text()});
-    bildZeigen();
     felderZeigen();
+    bildZeigen();
     standZeigen();
     melden(r.Text);
     if (uebung.Erledigt())
@@ -480,8 +486,8 @@ void TUeben::rundeBeenden()
     if (!wiederholen.isEmpty())
         LiWiederholen->setCurrentRow(0);
     LaAufgabe->setText(QStringLiteral("Die Runde ist zu Ende."));
-    bildZeigen();
     felderZeigen();
+    bildZeigen();
     standZeigen();
     for (QLineEdit *e : {EdX, EdY, EdZ})
         e->clear();
