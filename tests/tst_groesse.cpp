@@ -7,10 +7,16 @@
 #include "mPunkte.h"
 #include "mStunde.h"
 #include "mTessomat.h"
+#include "mUeben.h"
 
 #include "modal.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
@@ -66,6 +72,7 @@ private slots:
     void menuEntryChoosesAndTells();
     void sizeAppliesAtOnceKeepingTheLesson();
     void sizeCommandsOffUnderADialog();
+    void practiceRoundGoesOn();
     void startTakesTheSize_data();
     void startTakesTheSize();
 
@@ -352,6 +359,43 @@ void TestGroesse::sizeCommandsOffUnderADialog()
             danach << aktion->isEnabled();
     menue->close();
     QCOMPARE(danach, (QList<bool>{true, true, false, false, true, true}));
+}
+
+// The practice window goes with the main window and comes back over the new
+// one in the middle of its round, at the new size.
+void TestGroesse::practiceRoundGoesOn()
+{
+    UebenClick();
+    auto *alt = window->findChild<TUeben *>();
+    QVERIFY(alt);
+    alt->CbAblesen->setChecked(false);
+    alt->CbVektoren->setChecked(false);
+    alt->SeAnzahl->setValue(3);
+    alt->EdNummer->setText(QStringLiteral("4711"));
+    alt->BtStartenClick();
+    alt->BtNaechsteClick();
+    QTest::keyClick(alt->ImAufgabe, Qt::Key_End);
+    QTest::keyClick(alt->ImAufgabe, Qt::Key_Right);
+    const QString aufgabe = alt->LaAufgabe->text(), stand = alt->LaStand->text();
+    const TDreier ort = alt->Cursor().Ort();
+    QCOMPARE(ort, (TDreier{1, 1, 0}));
+    const int index = alt->Uebung().Index();
+
+    GroesseWaehlen(125);
+    QVERIFY(neuAufgebaut(125));
+    auto *neu = window->findChild<TUeben *>();
+    QVERIFY(neu);
+    QVERIFY(neu->isVisible());
+    QCOMPARE(neu->devicePixelRatioF(), 1.25);
+    QCOMPARE(neu->Uebung().Index(), index);
+    QCOMPARE(neu->Cursor().Ort(), ort);
+    QCOMPARE(neu->LaAufgabe->text(), aufgabe);
+    QCOMPARE(neu->LaStand->text(), stand);
+    QCOMPARE(neu->SeAnzahl->value(), 3);
+    // The round goes on: the cursor moves on from where it was.
+    QTest::keyClick(neu->ImAufgabe, Qt::Key_Up);
+    QCOMPARE(neu->Cursor().Ort(), (TDreier{1, 1, 1}));
+    neu->close();
 }
 
 void TestGroesse::startTakesTheSize_data()

@@ -202,6 +202,7 @@ void BefehleEinrichten(TTessomat *fenster)
 void FensterNeuAufbauen()
 {
     const int fokus = Tessomat->Fokus();
+    const std::optional<TUeben::TStand> uebung = UebenAufheben();
     // Qt's scale factor changes only while no window exists.
     delete Tessomat;
     GroesseAnwenden();
@@ -214,6 +215,9 @@ void FensterNeuAufbauen()
     // a Tab: the new window would otherwise hide it until the next one.
     fenster->setAttribute(Qt::WA_KeyboardFocusChange);
     fenster->FokusSetzen(fokus);
+    // The practice window comes back over the new main window, where it was in its round.
+    if (uebung)
+        UebenWiederherstellen(*uebung);
 }
 
 void RueckgaengigClick()

@@ -521,9 +521,76 @@ void TUeben::zumUrsprung()
     ansagen(QStringLiteral("Ursprung: ") + gesprochenerDreier(cursor.Ort()));
 }
 
-void UebenClick()
+TUeben::TStand TUeben::Stand() const
+{
+    TStand s;
+    s.Blatt = RbBlatt->isChecked();
+    s.Einzeichnen = CbEinzeichnen->isChecked();
+    s.Ablesen = CbAblesen->isChecked();
+    s.Vektoren = CbVektoren->isChecked();
+    s.Tastbar = CbTastbar->isChecked();
+    s.Anzahl = SeAnzahl->value();
+    s.Bereich = SeBereich->value();
+    s.Nummer = EdNummer->text();
+    s.Aufgabe = LaAufgabe->text();
+    s.Rueckmeldung = LaRueckmeldung->text();
+    s.Felder = {EdX->text(), EdY->text(), EdZ->text()};
+    for (int i = 0; i < LiWiederholen->count(); ++i)
+        s.Wiederholen << LiWiederholen->item(i)->text();
+    if (QWidget *f = focusWidget())
+        s.Fokus = f->objectName();
+    s.Uebung = uebung;
+    s.Cursor = cursor;
+    s.Laeuft = laeuft;
+    return s;
+}
+
+void TUeben::StandSetzen(const TStand &s)
+{
+    // The kind first: changing it sets the count to the kind's default.
+    (s.Blatt ? RbBlatt : RbUebung)->setChecked(true);
+    CbEinzeichnen->setChecked(s.Einzeichnen);
+    CbAblesen->setChecked(s.Ablesen);
+    CbVektoren->setChecked(s.Vektoren);
+    CbTastbar->setChecked(s.Tastbar);
+    SeAnzahl->setValue(s.Anzahl);
+    SeBereich->setValue(s.Bereich);
+    EdNummer->setText(s.Nummer);
+    uebung = s.Uebung;
+    cursor = s.Cursor;
+    laeuft = s.Laeuft;
+    if (laeuft && !uebung.Fertig()) {
+        // The fields' names follow the task; the cursor stays where it was.
+        aufgabeZeigen();
+        cursor = s.Cursor;
+    }
+    LaAufgabe->setText(s.Aufgabe);
+    LaRueckmeldung->setText(s.Rueckmeldung);
+    QLineEdit *const felder[] = {EdX, EdY, EdZ};
+    for (size_t i = 0; i < 3; ++i)
+        felder[i]->setText(s.Felder[i]);
+    LiWiederholen->clear();
+    LiWiederholen->addItems(s.Wiederholen);
+    if (!s.Wiederholen.isEmpty())
+        LiWiederholen->setCurrentRow(0);
+    felderZeigen();
+    bildZeigen();
+    standZeigen();
+    if (auto *f = findChild<QWidget *>(s.Fokus); f && f->isEnabled() && f->isVisible())
+        f->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+QPointer<TUeben> &uebenFenster()
 {
     static QPointer<TUeben> fenster;
+    return fenster;
+}
+
+TUeben *uebenZeigen()
+{
+    QPointer<TUeben> &fenster = uebenFenster();
     if (!fenster) {
         fenster = new TUeben(Tessomat);
         fenster->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -531,4 +598,25 @@ void UebenClick()
     fenster->show();
     fenster->raise();
     fenster->activateWindow();
+    return fenster;
+}
+
+} // namespace
+
+void UebenClick()
+{
+    uebenZeigen();
+}
+
+std::optional<TUeben::TStand> UebenAufheben()
+{
+    const QPointer<TUeben> &fenster = uebenFenster();
+    if (!fenster || !fenster->isVisible())
+        return std::nullopt;
+    return fenster->Stand();
+}
+
+void UebenWiederherstellen(const TUeben::TStand &stand)
+{
+    uebenZeigen()->StandSetzen(stand);
 }

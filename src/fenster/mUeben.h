@@ -6,7 +6,11 @@
 #include <QDialog>
 #include <QWidget>
 
+#include <QStringList>
+
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -64,6 +68,23 @@ class TUeben : public QDialog
 public:
     explicit TUeben(QWidget *parent = nullptr);
 
+    // What the window holds, carried over when the windows are made anew at
+    // another size, so that a round goes on where it was.
+    struct TStand
+    {
+        bool Blatt = false, Einzeichnen = true, Ablesen = false, Vektoren = true, Tastbar = false;
+        int Anzahl = 0, Bereich = 0;
+        QString Nummer, Aufgabe, Rueckmeldung;
+        std::array<QString, 3> Felder;
+        QStringList Wiederholen;
+        QString Fokus; // the object name of the control with the focus
+        TUebung Uebung;
+        TCursor Cursor;
+        bool Laeuft = false;
+    };
+    TStand Stand() const;
+    void StandSetzen(const TStand &stand);
+
     QRadioButton *RbUebung = nullptr;
     QRadioButton *RbBlatt = nullptr;
     QCheckBox *CbEinzeichnen = nullptr;
@@ -120,3 +141,8 @@ private:
 // The context menu's and Ctrl+U's command: the practice window over the
 // main window, made at the first use and kept for the run.
 void UebenClick();
+
+// The open practice window's state before the windows go, and the window
+// again over the new main window.
+std::optional<TUeben::TStand> UebenAufheben();
+void UebenWiederherstellen(const TUeben::TStand &stand);
