@@ -1,6 +1,6 @@
 #include "mArbeitsblatt.h"
 
-#include "mBildausgabe.h"
+#include "mSeiten.h"
 #include "mStundendatei.h"
 #include "mTastbild.h"
 #include "mLektion.h"
@@ -10,9 +10,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -918,34 +916,15 @@ void seiteMalen(QPainter &p, const TBlattSeite &seite, double proMm)
 
 void ArbeitsblattMalen(QPagedPaintDevice &seiten, const TBlattPlan &plan)
 {
-    QPainter p;
-    if (!p.begin(&seiten))
-        throw EDateifehler(QStringLiteral("Das Arbeitsblatt lässt sich nicht ausgeben: das Gerät "
-                                             "nimmt keine Seiten an"));
-    ArbeitsblattMalen(p, seiten, plan);
-    p.end();
-}
-
-void SeitenMalen(QPainter &p, QPagedPaintDevice &seiten, std::size_t anzahl,
-                 const std::function<void(std::size_t seite, double proMm)> &malen)
-{
-    const int dpi = seiten.logicalDpiX();
-    const double proMm = dpi / 25.4;
-    // A printer's painter starts at the corner of what it can print, not of the paper.
-    const QPoint rand = seiten.pageLayout().paintRectPixels(dpi).topLeft();
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        if (i > 0 && !seiten.newPage())
-            throw EDateifehler(QStringLiteral("Eine neue Seite lässt sich nicht beginnen"));
-        p.resetTransform();
-        p.translate(-rand);
-        malen(i, proMm);
-    }
+    SeitenMalen(seiten, plan.Seiten.size(), [&](QPainter &p, std::size_t i, double proMm) {
+        seiteMalen(p, plan.Seiten[i], proMm);
+    }, QStringLiteral("Das Arbeitsblatt"));
 }
 
 void ArbeitsblattMalen(QPainter &p, QPagedPaintDevice &seiten, const TBlattPlan &plan)
 {
     SeitenMalen(p, seiten, plan.Seiten.size(),
-                [&](std::size_t i, double proMm) { seiteMalen(p, plan.Seiten[i], proMm); });
+                [&](QPainter &q, std::size_t i, double proMm) { seiteMalen(q, plan.Seiten[i], proMm); });
 }
 
 void ArbeitsblattSpeichern(const TArbeitsblatt &blatt, const QString &pfad)
@@ -954,14 +933,7 @@ void ArbeitsblattSpeichern(const TArbeitsblatt &blatt, const QString &pfad)
     const QString kopf =
         QStringLiteral("Das Arbeitsblatt lässt sich nicht als „%1“ speichern.\n")
             .arg(QDir::toNativeSeparators(pfad));
-    AusgabeSpeichern(pfad, kopf, [&](QIODevice *datei) {
-        QPdfWriter pdf(datei);
-        pdf.setResolution(600);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-        pdf.setTitle(QStringLiteral("Arbeitsblatt Nr. %1").arg(blatt.Nummer));
-        pdf.setCreator(QStringLiteral("Tessomat"));
-        ArbeitsblattMalen(pdf, plan);
-        return true;
-    });
+    PdfSpeichern(pfad, kopf, {QPageLayout::Portrait, 600, QStringLiteral("Arbeitsblatt Nr. %1").arg(blatt.Nummer)},
+                 plan.Seiten.size(),
+                 [&](QPainter &p, std::size_t i, double proMm) { seiteMalen(p, plan.Seiten[i], proMm); });
 }

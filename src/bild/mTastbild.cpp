@@ -1,6 +1,6 @@
 #include "mTastbild.h"
 
-#include "platform/dateischreiben.h"
+#include "mSeiten.h"
 #include "platform/sysutils.h"
 
 #include <QCoreApplication>
@@ -12,10 +12,7 @@
 #include <QLibrary>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <liblouis.h>
 
@@ -423,7 +420,9 @@ double zellenBreite(size_t n)
 // planned line breaks hold on the page.
 constexpr int PdfAufloesung = 1200;
 
-QFont druckSchrift()
+} // namespace
+
+QFont TastDruckschrift()
 {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(TastDruckPunkte);
@@ -432,6 +431,8 @@ QFont druckSchrift()
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
+
+namespace {
 
 const QImage &metrikGeraet()
 {
@@ -448,7 +449,7 @@ const QImage &metrikGeraet()
 // Word-wraps the entries into lines no wider than `breite` millimetres.
 QStringList druckUmbrechen(const QStringList &eintraege, double breite)
 {
-    const QFontMetricsF fm(druckSchrift(), &metrikGeraet());
+    const QFontMetricsF fm(TastDruckschrift(), &metrikGeraet());
     const double proMm = PdfAufloesung / 25.4;
     QStringList zeilen;
     QString zeile;
@@ -472,7 +473,7 @@ QStringList druckUmbrechen(const QStringList &eintraege, double breite)
 
 double druckZeilenhoehe()
 {
-    return QFontMetricsF(druckSchrift(), &metrikGeraet()).lineSpacing() * 25.4 / PdfAufloesung;
+    return QFontMetricsF(TastDruckschrift(), &metrikGeraet()).lineSpacing() * 25.4 / PdfAufloesung;
 }
 
 } // namespace
@@ -949,6 +950,21 @@ TTastbildInhalt OhneWiederholungen(const TTastbildInhalt &inhalt)
 
 namespace {
 
+} // namespace
+
+void BraillezeilenMalen(QPainter &p, const std::vector<const TTastbildSchrift *> &zeilen)
+{
+    std::vector<QPointF> punkte;
+    for (const TTastbildSchrift *z : zeilen) {
+        const std::vector<QPointF> zeile = Braillepunkte(z->Zellen, z->Ort);
+        punkte.insert(punkte.end(), zeile.begin(), zeile.end());
+    }
+    p.setPen(QPen(Qt::black, BraillePunktDurchmesser, Qt::SolidLine, Qt::RoundCap));
+    p.drawPoints(punkte.data(), static_cast<int>(punkte.size()));
+}
+
+namespace {
+
 void seiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm)
 {
     p.save();
@@ -969,19 +985,16 @@ void seiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm)
         p.drawPolygon(v);
     for (const QPointF &m : seite.Punkte)
         p.drawEllipse(m, seite.PunktDurchmesser / 2, seite.PunktDurchmesser / 2);
-    // Braille as raised dots, not a font, so every printer gives the standard size.
-    const double r = BraillePunktDurchmesser / 2;
+    std::vector<const TTastbildSchrift *> braille = {&seite.Seitenverweis};
     for (const auto *schriften : {&seite.Marken, &seite.Legende})
         for (const TTastbildSchrift &s : *schriften)
-            for (const QPointF &m : Braillepunkte(s.Zellen, s.Ort))
-                p.drawEllipse(m, r, r);
-    for (const QPointF &m : Braillepunkte(seite.Seitenverweis.Zellen, seite.Seitenverweis.Ort))
-        p.drawEllipse(m, r, r);
+            braille.push_back(&s);
+    BraillezeilenMalen(p, braille);
     p.restore();
 
     if (!seite.Druckzeilen.isEmpty()) {
         p.setPen(Qt::black);
-        p.setFont(druckSchrift());
+        p.setFont(TastDruckschrift());
         const QFontMetricsF fm(p.font(), p.device());
         double grundlinie = seite.DruckOben * proMm + fm.ascent();
         for (const QString &zeile : seite.Druckzeilen) {
@@ -1013,29 +1026,9 @@ void TastseiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm)
 void TastbildSchreiben(const TTastbildInhalt &inhalt, const QString &pfad)
 {
     const TTastbildPlan plan = TastbildPlanen(OhneWiederholungen(inhalt));
-    auto meldung = [&pfad](const QString &grund) {
-        return QStringLiteral("Das Tastbild kann nicht nach „%1“ geschrieben werden.\n%2").arg(pfad, grund);
-    };
-    auto schreiben = [&](QIODevice *datei) {
-        QPdfWriter pdf(datei);
-        pdf.setResolution(PdfAufloesung);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
-                                      QPageLayout::Millimeter));
-        pdf.setCreator(QStringLiteral("Tessomat"));
-        pdf.setTitle(QStringLiteral("Tastbild"));
-        QPainter p;
-        if (!p.begin(&pdf))
-            throw EDateifehler(meldung(QStringLiteral("Die PDF-Ausgabe lässt sich nicht beginnen.")));
-        const double proMm = PdfAufloesung / 25.4;
-        for (size_t i = 0; i < plan.Seiten.size(); ++i) {
-            if (i > 0)
-                pdf.newPage();
-            seiteMalen(p, plan.Seiten[i], proMm);
-        }
-        p.end();
-        return true;
-    };
-    DateiSchreiben(pfad, schreiben, meldung(QString()));
+    PdfSpeichern(pfad, QStringLiteral("Das Tastbild kann nicht nach „%1“ geschrieben werden.\n").arg(pfad),
+                 {QPageLayout::Landscape, PdfAufloesung, QStringLiteral("Tastbild")}, plan.Seiten.size(),
+                 [&](QPainter &p, std::size_t i, double proMm) { seiteMalen(p, plan.Seiten[i], proMm); });
 }
 
 // ---- One drawing for every page ----------------------------------------------------

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+class QFont;
 class QPainter;
 
 // ---- What the page shows -----------------------------------------------------
@@ -249,3 +250,9 @@ TTastbildSchrift TastMarkeSetzen(const TTastbildSeite &seite, const QRectF &flae
 // Paints a planned page, its corner at the painter's origin, `proMm` device
 // pixels to a millimetre.
 void TastseiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm);
+
+// Paints the braille of `zeilen` with a painter that measures in millimetres.
+void BraillezeilenMalen(QPainter &p, const std::vector<const TTastbildSchrift *> &zeilen);
+
+// The teacher's ink print, TastDruckPunkte unhinted.
+QFont TastDruckschrift();
