@@ -611,21 +611,17 @@ void zeichnung(TBlattSeite &s, const TAufgabe &a, bool loesung, QPointF ursprung
     }
 
     const TAchsen ax = achsen(a.Punkte);
-    const std::array<QPointF, 3> quer = {QPointF(M_SQRT1_2, M_SQRT1_2), QPointF(0, 1), QPointF(1, 0)};
+    AchsenZeichnen(
+        {double(ax.Min[0]), double(ax.Min[1]), double(ax.Min[2])},
+        {double(ax.Max[0]), double(ax.Max[1]), double(ax.Max[2])}, TTastAbbildung{2 * BlattKaestchen, ursprung},
+        [&](size_t, const QLineF &achse) {
+            linie(s, achse.p1(), achse.p2(), TBlattLinie::Achse);
+            spitze(s, achse.p2(), achse.p2() - achse.p1(), 3.0, 2.0);
+        },
+        [&](size_t, QPointF m, QPointF quer, long long) { linie(s, m - quer, m + quer, TBlattLinie::Strich); });
     const std::array<const char *, 3> namen = {"x", "y", "z"};
-    for (size_t i = 0; i < 3; ++i) {
-        const QPointF anfang = ursprung + achsenpunkt(i, ax.Min[i]);
-        const QPointF ende = ursprung + achsenpunkt(i, ax.Max[i]);
-        linie(s, anfang, ende, TBlattLinie::Achse);
-        spitze(s, ende, ende - anfang, 3.0, 2.0);
-        for (int t = ax.Min[i] + 1; t < ax.Max[i]; ++t) {
-            if (t == 0)
-                continue;
-            const QPointF m = ursprung + achsenpunkt(i, t);
-            linie(s, m - quer[i], m + quer[i], TBlattLinie::Strich);
-        }
+    for (size_t i = 0; i < 3; ++i)
         text(s, ursprung + achsennameOrt(i, ax.Max[i]), QLatin1String(namen[i]), 11);
-    }
 
     const bool punkteZeigen = loesung || a.Art == TAufgabenart::Ablesen;
     if (!punkteZeigen)

@@ -1039,29 +1039,39 @@ QString SchraegeAchseText(double massstab)
     return QStringLiteral("schräge x-Achse: 1 Einheit = %1 mm").arg(mm);
 }
 
-void TastAchsenZeichnen(TTastbildSeite &seite, const std::array<double, 3> &von, const std::array<double, 3> &bis,
-                        const TTastAbbildung &abb)
+void AchsenZeichnen(const std::array<double, 3> &von, const std::array<double, 3> &bis, const TTastAbbildung &abb,
+                    const std::function<void(size_t achse, const QLineF &linie)> &achse,
+                    const std::function<void(size_t achse, QPointF mitte, QPointF quer, long long einheit)> &strich)
 {
+    // Across x, y and z: x runs along a square's diagonal.
+    const std::array<QPointF, 3> quer = {QPointF(M_SQRT1_2, M_SQRT1_2), QPointF(0, 1), QPointF(1, 0)};
     for (size_t a = 0; a < 3; ++a) {
         auto auf = [&](double t) { return abb(a == 0 ? t : 0, a == 1 ? t : 0, a == 2 ? t : 0); };
-        const QLineF achse(auf(von[a]), auf(bis[a]));
-        seite.Striche.push_back({achse, TastAchsenBreite, false, TTastbildStrich::Achse});
+        achse(a, QLineF(auf(von[a]), auf(bis[a])));
         const double teilung = QLineF(auf(0), auf(1)).length();
         const long long schritt = teilung >= 2.5 ? 1 : teilung * 5 >= 2.5 ? 5 : 0;
         if (schritt == 0)
             continue;
-        const QPointF richtung = (achse.p2() - achse.p1()) / achse.length();
-        const QPointF quer(-richtung.y(), richtung.x());
         const long long erster = static_cast<long long>(std::ceil(von[a] / static_cast<double>(schritt))) * schritt;
-        for (long long k = erster; static_cast<double>(k) < bis[a]; k += schritt) {
-            if (k == 0 || static_cast<double>(k) == von[a])
-                continue;
-            const QPointF mitte = auf(static_cast<double>(k));
+        for (long long k = erster; static_cast<double>(k) < bis[a]; k += schritt)
+            if (k != 0 && static_cast<double>(k) != von[a])
+                strich(a, auf(static_cast<double>(k)), quer[a], k);
+    }
+}
+
+void TastAchsenZeichnen(TTastbildSeite &seite, const std::array<double, 3> &von, const std::array<double, 3> &bis,
+                        const TTastAbbildung &abb)
+{
+    AchsenZeichnen(
+        von, bis, abb,
+        [&](size_t, const QLineF &linie) {
+            seite.Striche.push_back({linie, TastAchsenBreite, false, TTastbildStrich::Achse});
+        },
+        [&](size_t, QPointF mitte, QPointF quer, long long k) {
             const double halb = k % 5 == 0 ? 4.0 : 2.0;
             seite.Striche.push_back({QLineF(mitte - halb * quer, mitte + halb * quer), TastStrichBreite, false,
                                      TTastbildStrich::Teilstrich});
-        }
-    }
+        });
 }
 
 namespace {

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -164,6 +165,14 @@ struct TTastAbbildung {
         return QPointF(Ursprung.x() + Massstab * e.x(), Ursprung.y() - Massstab * e.y());
     }
 };
+
+// The axes of every drawing, printed or tactile: `achse` gets each axis from
+// `von` to `bis` units (x, y, z in turn), `strich` each of its ticks, at
+// every unit (at every fifth, or none, where units lie closer than 2.5 mm)
+// but the origin and the axis's ends, with the unit vector across the axis.
+void AchsenZeichnen(const std::array<double, 3> &von, const std::array<double, 3> &bis, const TTastAbbildung &abb,
+                    const std::function<void(size_t achse, const QLineF &linie)> &achse,
+                    const std::function<void(size_t achse, QPointF mitte, QPointF quer, long long einheit)> &strich);
 
 // Each axis from `von` to `bis` units, 1.5 mm thick, with a tick every unit
 // and a long one every fifth (only every fifth, or none, where ticks would
