@@ -66,14 +66,15 @@ TStueck textStueck(const QString &inhalt)
     return textStueck(inhalt, BrailleUmbrechen(Brailleschrift(inhalt), kZellen));
 }
 
-// Points or vectors in one block, as many a line as it holds, a blank cell
-// between them; each line begins with an entry, never a run-over's indent.
-TStueck listenStueck(const QStringList &eintraege)
+// Points or vectors in one block, each line beginning with an entry, never
+// a run-over's indent: points as many a line as it holds, a blank cell
+// between them; vectors, with blanks of their own, one a line.
+TStueck listenStueck(const QStringList &eintraege, bool jeZeileEiner = false)
 {
     std::vector<std::vector<TBraillezelle>> zeilen;
     for (const QString &e : eintraege) {
         std::vector<TBraillezelle> zellen = Brailleschrift(e);
-        if (!zeilen.empty() && zeilen.back().size() + 1 + zellen.size() <= kZellen) {
+        if (!jeZeileEiner && !zeilen.empty() && zeilen.back().size() + 1 + zellen.size() <= kZellen) {
             zeilen.back().push_back(0);
             zeilen.back().insert(zeilen.back().end(), zellen.begin(), zellen.end());
         } else if (zellen.size() <= kZellen) {
@@ -222,7 +223,7 @@ TAbschnitt loesung(const TAufgabe &a, int nummer)
         for (const auto &paar : a.Vektoren)
             liste << vektorText(a, paar, true);
     }
-    s.Antworten.push_back({listenStueck(liste)});
+    s.Antworten.push_back({listenStueck(liste, a.Art == TAufgabenart::Vektoren)});
     return s;
 }
 
