@@ -188,15 +188,10 @@ struct TAchsen {
 
 TAchsen achsen(const std::vector<TBlattPunkt> &punkte)
 {
-    TAchsen a;
-    for (const TBlattPunkt &p : punkte) {
-        const std::array<int, 3> k = {p.X, p.Y, p.Z};
-        for (size_t i = 0; i < 3; ++i) {
-            a.Min[i] = std::min(a.Min[i], k[i] - 1);
-            a.Max[i] = std::max(a.Max[i], k[i] + 1);
-        }
-    }
-    return a;
+    TTastKoordinaten k;
+    for (const TBlattPunkt &p : punkte)
+        k.push_back({p.X, p.Y, p.Z});
+    return {AchsenVon(k), AchsenBis(k)};
 }
 
 QPointF achsenpunkt(size_t achse, int t)
@@ -452,15 +447,18 @@ constexpr double kSpalte = BlattBreite - 2 * BlattRand;
 constexpr double kUnten = BlattHoehe - BlattUntenRand;
 constexpr double kAbschnittAbstand = 8.0;
 
-QString zahl(int wert)
+} // namespace
+
+QString BlattZahl(int wert)
 {
-    // The minus sign of print, not the hyphen.
     return wert < 0 ? QStringLiteral("\u2212%1").arg(-wert) : QString::number(wert);
 }
 
+namespace {
+
 QString punktText(const TBlattPunkt &p)
 {
-    return QStringLiteral("%1(%2|%3|%4)").arg(p.Name).arg(zahl(p.X), zahl(p.Y), zahl(p.Z));
+    return QStringLiteral("%1(%2|%3|%4)").arg(p.Name).arg(BlattZahl(p.X), BlattZahl(p.Y), BlattZahl(p.Z));
 }
 
 QString titel(TAufgabenart art)
@@ -704,7 +702,7 @@ double spaltenvektoren(TBlattSeite &s, const TAufgabe &a, bool loesung, double o
         for (size_t k = 0; k < 3; ++k) {
             const double b = y + 5 + 6 * double(k);
             if (loesung)
-                text(s, QPointF(x + 20.5, b), zahl(wert[k]), 11, false, TBlattText::Mitte);
+                text(s, QPointF(x + 20.5, b), BlattZahl(wert[k]), 11, false, TBlattText::Mitte);
             else
                 linie(s, QPointF(x + 16, b + 0.8), QPointF(x + 25, b + 0.8), TBlattLinie::Strich);
         }

@@ -162,6 +162,8 @@ struct TBlattPlan {
 
 TBlattPlan ArbeitsblattPlanen(const TArbeitsblatt &blatt);
 
+// A number as the sheet writes it, with the minus sign of print, not the hyphen.
+QString BlattZahl(int wert);
 // A point as the sheet writes it, "A(1|−2|3)" with the minus sign of print.
 QString BlattPunktText(const TBlattPunkt &punkt);
 // An exercise's heading after its number, e.g. "Punkte einzeichnen".

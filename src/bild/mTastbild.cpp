@@ -1183,9 +1183,7 @@ bool TastWegZeichnen(TTastbildSeite &seite, const TTastKoordinaten &punkte, size
     return false;
 }
 
-namespace {
-
-std::array<int, 3> achsenVon(const TTastKoordinaten &punkte)
+std::array<int, 3> AchsenVon(const TTastKoordinaten &punkte)
 {
     std::array<int, 3> v{-1, -1, -1};
     for (const auto &p : punkte)
@@ -1194,7 +1192,7 @@ std::array<int, 3> achsenVon(const TTastKoordinaten &punkte)
     return v;
 }
 
-std::array<int, 3> achsenBis(const TTastKoordinaten &punkte)
+std::array<int, 3> AchsenBis(const TTastKoordinaten &punkte)
 {
     std::array<int, 3> b{1, 1, 1};
     for (const auto &p : punkte)
@@ -1202,6 +1200,8 @@ std::array<int, 3> achsenBis(const TTastKoordinaten &punkte)
             b[i] = std::max(b[i], p[i] + 1);
     return b;
 }
+
+namespace {
 
 // Dots half a unit apart, or half a unit beside an axis, shrink so that
 // they keep TastAbstand from one another and from the axes and ticks.
@@ -1223,7 +1223,7 @@ double tastblattPunkt(const TTastbildSeite &seite)
 QRectF TastPunktumfang(const TTastKoordinaten &punkte)
 {
     const TTastAbbildung abb{TastblattMassstab, QPointF()};
-    const std::array<int, 3> von = achsenVon(punkte), bis = achsenBis(punkte);
+    const std::array<int, 3> von = AchsenVon(punkte), bis = AchsenBis(punkte);
     double links = 0, oben = 0, rechts = 0, unten = 0;
     auto dazu = [&](QPointF p) {
         links = std::min(links, p.x());
@@ -1246,7 +1246,7 @@ TTastbildSeite TastPunktzeichnung(const TTastKoordinaten &punkte, bool zeigen,
                                   bool mitMarken)
 {
     const TTastAbbildung abb{TastblattMassstab, ursprung};
-    const std::array<int, 3> von = achsenVon(punkte), bis = achsenBis(punkte);
+    const std::array<int, 3> von = AchsenVon(punkte), bis = AchsenBis(punkte);
     TTastbildSeite z;
     TastAchsenZeichnen(z, {double(von[0]), double(von[1]), double(von[2])},
                        {double(bis[0]), double(bis[1]), double(bis[2])}, abb);

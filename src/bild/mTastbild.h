@@ -189,6 +189,11 @@ void TastAchsenZeichnen(TTastbildSeite &seite, const std::array<double, 3> &von,
 bool TastWegZeichnen(TTastbildSeite &seite, const TTastKoordinaten &punkte, size_t i,
                      const TTastAbbildung &abb);
 
+// Each axis's extent in units for a drawing of `punkte`: from one unit
+// below the points (and the origin) to one above, where it ends.
+std::array<int, 3> AchsenVon(const TTastKoordinaten &punkte);
+std::array<int, 3> AchsenBis(const TTastKoordinaten &punkte);
+
 // A worksheet's drawing for fingers: whole-number points at 10 mm a unit,
 // each axis from one unit below the points (and the origin) to one above.
 inline constexpr double TastblattMassstab = 10.0;

@@ -149,12 +149,6 @@ QString anleitung(TAufgabenart art)
                           "sie stecken.");
 }
 
-QString zahl(int wert)
-{
-    // The minus sign of print, as the printed sheet writes it.
-    return wert < 0 ? QStringLiteral("\u2212%1").arg(-wert) : QString::number(wert);
-}
-
 QString vektorText(const TAufgabe &a, const std::pair<int, int> &paar, bool loesung)
 {
     const TBlattPunkt &von = a.Punkte[static_cast<size_t>(paar.first)];
@@ -162,7 +156,7 @@ QString vektorText(const TAufgabe &a, const std::pair<int, int> &paar, bool loes
     const QString name = QStringLiteral("Vektor %1%2 = ").arg(von.Name).arg(nach.Name);
     if (!loesung)
         return name + QStringLiteral("(  |  |  )");
-    return name + QStringLiteral("(%1|%2|%3)").arg(zahl(nach.X - von.X), zahl(nach.Y - von.Y), zahl(nach.Z - von.Z));
+    return name + QStringLiteral("(%1|%2|%3)").arg(BlattZahl(nach.X - von.X), BlattZahl(nach.Y - von.Y), BlattZahl(nach.Z - von.Z));
 }
 
 // An exercise, its solution or the sheet's title, as the pages take it: a
