@@ -191,8 +191,9 @@ QStringList texte(const TTastblattSeite &seite)
 // What breaks the page rules on a planned sheet, or nothing: every answer
 // room stands on a page with what it needs (the drawing to read off, the
 // vector's points, the points to pin); the first exercise begins on the
-// title's page; no page holds less than its top third, but the last of the
-// exercises and the last of the solutions.
+// title's page; every ink line fits its column; no page holds less than
+// its top third, but the last of the exercises and the last of the
+// solutions.
 QString seitenregelnVerletzt(const TArbeitsblatt &blatt, const TTastblattPlan &plan)
 {
     static const QRegularExpression ablesen(QStringLiteral("^([A-Z])\\(  \\|  \\|  \\)$"));
@@ -210,6 +211,17 @@ QString seitenregelnVerletzt(const TArbeitsblatt &blatt, const TTastblattPlan &p
         const QStringList t = texte(seite);
         const TPunktliste hier = punkteIn(t.join(u'\n'));
         const QString wo = QStringLiteral("Seite %1 von %2: ").arg(s + 1).arg(m);
+        // The teacher's ink line within its column, as the PDF's 1200 dots an inch measure it.
+        static const QImage geraet = [] {
+            QImage b(1, 1, QImage::Format_Mono);
+            b.setDotsPerMeterX(qRound(1200 / 0.0254));
+            b.setDotsPerMeterY(qRound(1200 / 0.0254));
+            return b;
+        }();
+        static const QFontMetricsF druck(TastDruckschrift(), &geraet);
+        for (const TTastblattBlock &b : seite.Bloecke)
+            if (druck.horizontalAdvance(b.Text) * 25.4 / 1200 > b.Druck.width())
+                return wo + b.Text + QStringLiteral(": Druckzeile breiter als die Spalte");
         if (s < ende) {
             for (const QString &text : t) {
                 if (const auto a = ablesen.match(text); a.hasMatch()) {

@@ -66,15 +66,15 @@ TStueck textStueck(const QString &inhalt)
     return textStueck(inhalt, BrailleUmbrechen(Brailleschrift(inhalt), kZellen));
 }
 
-// Points or vectors in one block, each line beginning with an entry, never
-// a run-over's indent: points as many a line as it holds, a blank cell
-// between them; vectors, with blanks of their own, one a line.
-TStueck listenStueck(const QStringList &eintraege, bool jeZeileEiner = false)
+// Points in one block, as many a line as it holds, a blank cell between
+// them, each line beginning with a point, never a run-over's indent. Their
+// ink line stays within the column: eight points take 120 mm of it.
+TStueck listenStueck(const QStringList &eintraege)
 {
     std::vector<std::vector<TBraillezelle>> zeilen;
     for (const QString &e : eintraege) {
         std::vector<TBraillezelle> zellen = Brailleschrift(e);
-        if (!jeZeileEiner && !zeilen.empty() && zeilen.back().size() + 1 + zellen.size() <= kZellen) {
+        if (!zeilen.empty() && zeilen.back().size() + 1 + zellen.size() <= kZellen) {
             zeilen.back().push_back(0);
             zeilen.back().insert(zeilen.back().end(), zellen.begin(), zellen.end());
         } else if (zellen.size() <= kZellen) {
@@ -211,13 +211,12 @@ TAbschnitt loesung(const TAufgabe &a, int nummer)
     // Where the pins belong can only be shown.
     if (a.Art == TAufgabenart::Einzeichnen)
         s.Antworten.push_back({zeichnungStueck(a, true)});
-    QStringList liste = punktliste(a);
-    if (a.Art == TAufgabenart::Vektoren) {
-        liste.clear();
+    // A vector, with blanks of its own, a block each.
+    if (a.Art == TAufgabenart::Vektoren)
         for (const auto &paar : a.Vektoren)
-            liste << vektorText(a, paar, true);
-    }
-    s.Antworten.push_back({listenStueck(liste, a.Art == TAufgabenart::Vektoren)});
+            s.Antworten.push_back({textStueck(vektorText(a, paar, true))});
+    else
+        s.Antworten.push_back({listenStueck(punktliste(a))});
     return s;
 }
 
