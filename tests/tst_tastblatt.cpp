@@ -174,6 +174,11 @@ TPunktliste punkteIn(const QString &text)
     return liste;
 }
 
+std::tuple<QChar, int, int, int> punkt(const TBlattPunkt &p)
+{
+    return {p.Name, p.X, p.Y, p.Z};
+}
+
 QStringList texte(const TTastblattSeite &seite)
 {
     QStringList t;
@@ -182,6 +187,91 @@ QStringList texte(const TTastblattSeite &seite)
     return t;
 }
 
+
+// What breaks the page rules on a planned sheet, or nothing: every answer
+// room stands on a page with what it needs (the drawing to read off, the
+// vector's points, the points to pin); the first exercise begins on the
+// title's page; every ink line fits its column; no page holds less than
+// its top third, but the last of the exercises and the last of the
+// solutions.
+QString seitenregelnVerletzt(const TArbeitsblatt &blatt, const TTastblattPlan &plan)
+{
+    static const QRegularExpression ablesen(QStringLiteral("^([A-Z])\\(  \\|  \\|  \\)$"));
+    static const QRegularExpression vektor(QStringLiteral("^Vektor ([A-Z])([A-Z]) = \\(  \\|  \\|  \\)$"));
+    std::map<QChar, std::pair<const TAufgabe *, const TBlattPunkt *>> punkte;
+    for (const TAufgabe &a : blatt.Aufgaben)
+        for (const TBlattPunkt &p : a.Punkte)
+            punkte[p.Name] = {&a, &p};
+    const int m = int(plan.Seiten.size());
+    const int ende = plan.Loesungsseite < 0 ? m : plan.Loesungsseite;
+    if (!texte(plan.Seiten[0]).join(u'\n').contains(QStringLiteral("Aufgabe 1: ")))
+        return QStringLiteral("Seite 1 ohne Aufgabe 1");
+    for (int s = 0; s < m; ++s) {
+        const TTastblattSeite &seite = plan.Seiten[size_t(s)];
+        const QStringList t = texte(seite);
+        const TPunktliste hier = punkteIn(t.join(u'\n'));
+        const QString wo = QStringLiteral("Seite %1 von %2: ").arg(s + 1).arg(m);
+        // The teacher's ink line within its column, as the PDF's 1200 dots an inch measure it.
+        static const QImage geraet = [] {
+            QImage b(1, 1, QImage::Format_Mono);
+            b.setDotsPerMeterX(qRound(1200 / 0.0254));
+            b.setDotsPerMeterY(qRound(1200 / 0.0254));
+            return b;
+        }();
+        static const QFontMetricsF druck(TastDruckschrift(), &geraet);
+        for (const TTastblattBlock &b : seite.Bloecke)
+            if (druck.horizontalAdvance(b.Text) * 25.4 / 1200 > b.Druck.width())
+                return wo + b.Text + QStringLiteral(": Druckzeile breiter als die Spalte");
+        if (s < ende) {
+            for (const QString &text : t) {
+                if (const auto a = ablesen.match(text); a.hasMatch()) {
+                    const TAufgabe &aufgabe = *punkte.at(a.captured(1).at(0)).first;
+                    if (seite.Zeichnung.Punkte.size() != aufgabe.Punkte.size())
+                        return wo + text + QStringLiteral(" ohne seine Zeichnung");
+                }
+                if (const auto v = vektor.match(text); v.hasMatch())
+                    for (const int i : {1, 2})
+                        if (!hier.count(punkt(*punkte.at(v.captured(i).at(0)).second)))
+                            return wo + text + QStringLiteral(" ohne seine Punkte");
+            }
+            // A drawing to pin into, with the points to pin; only where the
+            // list and the drawing are more than a page, the list ends the
+            // page before.
+            if (!seite.Zeichenflaeche.isEmpty() && seite.Zeichnung.Punkte.empty()) {
+                bool gefunden = false;
+                const QStringList davor = s > 0 ? texte(plan.Seiten[size_t(s) - 1]) : QStringList();
+                const TPunktliste zuletzt = davor.size() > 1 ? punkteIn(davor[davor.size() - 2]) : TPunktliste();
+                const bool oben = std::all_of(seite.Bloecke.begin(), seite.Bloecke.end(), [&](const TTastblattBlock &b) {
+                    return b.Rahmen().top() > seite.Zeichenflaeche.top();
+                });
+                for (const TAufgabe &a : blatt.Aufgaben) {
+                    TTastKoordinaten k;
+                    for (const TBlattPunkt &p : a.Punkte)
+                        k.push_back({p.X, p.Y, p.Z});
+                    gefunden = gefunden
+                               || (a.Art != TAufgabenart::Ablesen && TastPunktumfang(k).size() == seite.Zeichenflaeche.size()
+                                   && (std::all_of(a.Punkte.begin(), a.Punkte.end(),
+                                                   [&](const TBlattPunkt &p) { return hier.count(punkt(p)) > 0; })
+                                       || (oben && std::all_of(a.Punkte.begin(), a.Punkte.end(), [&](const TBlattPunkt &p) {
+                                              return zuletzt.count(punkt(p)) > 0;
+                                          }))));
+                }
+                if (!gefunden)
+                    return wo + QStringLiteral("eine Zeichnung zum Stecken ohne ihre Punkte");
+            }
+        }
+        if (s == ende - 1 || s == m - 1)
+            continue;
+        double unten = seite.Zeichenflaeche.isEmpty() ? 0 : seite.Zeichenflaeche.bottom();
+        for (size_t b = 0; b + 1 < seite.Bloecke.size(); ++b) // the last is the foot
+            unten = std::max(unten, seite.Bloecke[b].Rahmen().bottom());
+        for (const QRectF &z : seite.Schreibzeilen)
+            unten = std::max(unten, z.bottom());
+        if (unten < TastblattHoehe / 3)
+            return wo + QStringLiteral("nur bis %1 mm gefüllt").arg(unten);
+    }
+    return {};
+}
 } // namespace
 
 class TestTastblatt : public QObject
@@ -197,6 +287,8 @@ private slots:
     void dreiMillimeter();
     void tastregeln_data();
     void tastregeln();
+    void seitenregeln_data();
+    void seitenregeln();
     void zeichnungInWahrerGroesse();
     void seitenUndLoesungen_data();
     void seitenUndLoesungen();
@@ -360,7 +452,8 @@ void TestTastblatt::tastregeln_data()
     QTest::newRow("every kind x8 within 5") << 5 << ArbeitsblattMaxAnzahl;
 }
 
-// On every drawing of 200 sheets a row, 1,000 over the ranges: no dashed
+// On every drawing of 200 sheets a row, 1,000 over the ranges, and on their
+// pages (see seitenregelnVerletzt): no dashed
 // way along an axis, none crossing one near a tick, no dot near a line not
 // its own, every label near its dot and nearer it than any other, clear of
 // the rest and never in a row with another as one word.
@@ -371,7 +464,10 @@ void TestTastblatt::tastregeln()
     TTastMessung gesamt;
     int zeichnungen = 0;
     for (std::uint32_t nummer = 1; nummer <= 200; ++nummer) {
-        const TTastblattPlan plan = TastblattPlanen(ArbeitsblattWaehlen(optionen(QStringLiteral("eav"), anzahl, bereich, nummer)));
+        const TArbeitsblatt blatt = ArbeitsblattWaehlen(optionen(QStringLiteral("eav"), anzahl, bereich, nummer));
+        const TTastblattPlan plan = TastblattPlanen(blatt);
+        if (const QString seiten = seitenregelnVerletzt(blatt, plan); !seiten.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("Blatt %1, %2").arg(nummer).arg(seiten)));
         for (size_t s = 0; s < plan.Seiten.size(); ++s) {
             const TTastbildSeite &z = plan.Seiten[s].Zeichnung;
             if (z.Striche.empty())
@@ -391,6 +487,42 @@ void TestTastblatt::tastregeln()
     QVERIFY(gesamt.MarkeEigen <= TastMarkeHoechstens + 1e-9);
     qInfo("%d Zeichnungen: Marke zum Nächsten %.2f mm, Marke zum eigenen Punkt höchstens %.2f mm, Kreuzung zum Strich %.2f mm",
           zeichnungen, gesamt.MarkeAbstand, gesamt.MarkeEigen, gesamt.WegStrich);
+}
+
+void TestTastblatt::seitenregeln_data()
+{
+    QTest::addColumn<TArbeitsblattOptionen>("o");
+    QTest::addColumn<int>("hoechstens"); // pages of the sheet of that number
+    QTest::newRow("every kind x4, sheet 4711") << optionen(QStringLiteral("eav"), 4, 5, 4711) << 8;
+    QTest::newRow("every kind x4, sheet 2026") << optionen(QStringLiteral("eav"), 4, 5, 2026) << 8;
+    QTest::newRow("every kind x4 within 1, sheet 6") << optionen(QStringLiteral("eav"), 4, 1, 6) << 7;
+    QTest::newRow("every kind x1") << optionen(QStringLiteral("eav"), 1, 5, 300) << 5;
+    QTest::newRow("every kind x8") << optionen(QStringLiteral("eav"), 8, 5, 400) << 14;
+    QTest::newRow("placing x8") << optionen(QStringLiteral("e"), 8, 5, 500) << 5;
+    QTest::newRow("reading x3 within 3") << optionen(QStringLiteral("a"), 3, 3, 600) << 5;
+    QTest::newRow("vectors x6 within 4") << optionen(QStringLiteral("v"), 6, 4, 700) << 5;
+    QTest::newRow("reading and vectors x5, no solutions") << [] {
+        TArbeitsblattOptionen o = optionen(QStringLiteral("av"), 5, 5, 800);
+        o.Loesungen = false;
+        return o;
+    }() << 6;
+}
+
+// The page rules on 50 sheets from each row's number on, and no more pages
+// than the row allows on the sheet of its number.
+void TestTastblatt::seitenregeln()
+{
+    QFETCH(TArbeitsblattOptionen, o);
+    QFETCH(int, hoechstens);
+    const std::uint32_t erste = o.Nummer;
+    for (o.Nummer = erste; o.Nummer < erste + 50; ++o.Nummer) {
+        const TArbeitsblatt blatt = ArbeitsblattWaehlen(o);
+        const TTastblattPlan plan = TastblattPlanen(blatt);
+        if (const QString seiten = seitenregelnVerletzt(blatt, plan); !seiten.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("Blatt %1, %2").arg(o.Nummer).arg(seiten)));
+        if (o.Nummer == erste)
+            QVERIFY2(int(plan.Seiten.size()) <= hoechstens, qPrintable(QString::number(plan.Seiten.size())));
+    }
 }
 
 // At 10 mm a unit: the ticks on the y axis lie 10 mm apart, a point's dot
@@ -474,10 +606,10 @@ void TestTastblatt::seitenUndLoesungen()
     static const QRegularExpression anfang(
         QStringLiteral("^(Aufgabe (\\d+): |(Lösung zu )?Aufgabe (\\d+), Fortsetzung$|Lösungen zu Blatt Nr. )"));
     QString zuletzt;
-    for (int s = 1; s < m; ++s) {
+    for (int s = 0; s < m; ++s) {
         const QStringList t = texte(plan.Seiten[size_t(s)]);
         const auto kopf = anfang.match(t.first());
-        QVERIFY2(kopf.hasMatch(), qPrintable(t.first()));
+        QVERIFY2(s == 0 || kopf.hasMatch(), qPrintable(t.first()));
         if (!kopf.captured(4).isEmpty())
             QCOMPARE(kopf.captured(4), zuletzt);
         for (const QString &text : t)

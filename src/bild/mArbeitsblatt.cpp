@@ -1,6 +1,6 @@
 #include "mArbeitsblatt.h"
 
-#include "mBildausgabe.h"
+#include "mSeiten.h"
 #include "mStundendatei.h"
 #include "mTastbild.h"
 #include "mLektion.h"
@@ -10,9 +10,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -190,15 +188,10 @@ struct TAchsen {
 
 TAchsen achsen(const std::vector<TBlattPunkt> &punkte)
 {
-    TAchsen a;
-    for (const TBlattPunkt &p : punkte) {
-        const std::array<int, 3> k = {p.X, p.Y, p.Z};
-        for (size_t i = 0; i < 3; ++i) {
-            a.Min[i] = std::min(a.Min[i], k[i] - 1);
-            a.Max[i] = std::max(a.Max[i], k[i] + 1);
-        }
-    }
-    return a;
+    TTastKoordinaten k;
+    for (const TBlattPunkt &p : punkte)
+        k.push_back({p.X, p.Y, p.Z});
+    return {AchsenVon(k), AchsenBis(k)};
 }
 
 QPointF achsenpunkt(size_t achse, int t)
@@ -454,15 +447,18 @@ constexpr double kSpalte = BlattBreite - 2 * BlattRand;
 constexpr double kUnten = BlattHoehe - BlattUntenRand;
 constexpr double kAbschnittAbstand = 8.0;
 
-QString zahl(int wert)
+} // namespace
+
+QString BlattZahl(int wert)
 {
-    // The minus sign of print, not the hyphen.
     return wert < 0 ? QStringLiteral("\u2212%1").arg(-wert) : QString::number(wert);
 }
 
+namespace {
+
 QString punktText(const TBlattPunkt &p)
 {
-    return QStringLiteral("%1(%2|%3|%4)").arg(p.Name).arg(zahl(p.X), zahl(p.Y), zahl(p.Z));
+    return QStringLiteral("%1(%2|%3|%4)").arg(p.Name).arg(BlattZahl(p.X), BlattZahl(p.Y), BlattZahl(p.Z));
 }
 
 QString titel(TAufgabenart art)
@@ -613,21 +609,17 @@ void zeichnung(TBlattSeite &s, const TAufgabe &a, bool loesung, QPointF ursprung
     }
 
     const TAchsen ax = achsen(a.Punkte);
-    const std::array<QPointF, 3> quer = {QPointF(M_SQRT1_2, M_SQRT1_2), QPointF(0, 1), QPointF(1, 0)};
+    AchsenZeichnen(
+        {double(ax.Min[0]), double(ax.Min[1]), double(ax.Min[2])},
+        {double(ax.Max[0]), double(ax.Max[1]), double(ax.Max[2])}, TTastAbbildung{2 * BlattKaestchen, ursprung},
+        [&](size_t, const QLineF &achse) {
+            linie(s, achse.p1(), achse.p2(), TBlattLinie::Achse);
+            spitze(s, achse.p2(), achse.p2() - achse.p1(), 3.0, 2.0);
+        },
+        [&](size_t, QPointF m, QPointF quer, long long) { linie(s, m - quer, m + quer, TBlattLinie::Strich); });
     const std::array<const char *, 3> namen = {"x", "y", "z"};
-    for (size_t i = 0; i < 3; ++i) {
-        const QPointF anfang = ursprung + achsenpunkt(i, ax.Min[i]);
-        const QPointF ende = ursprung + achsenpunkt(i, ax.Max[i]);
-        linie(s, anfang, ende, TBlattLinie::Achse);
-        spitze(s, ende, ende - anfang, 3.0, 2.0);
-        for (int t = ax.Min[i] + 1; t < ax.Max[i]; ++t) {
-            if (t == 0)
-                continue;
-            const QPointF m = ursprung + achsenpunkt(i, t);
-            linie(s, m - quer[i], m + quer[i], TBlattLinie::Strich);
-        }
+    for (size_t i = 0; i < 3; ++i)
         text(s, ursprung + achsennameOrt(i, ax.Max[i]), QLatin1String(namen[i]), 11);
-    }
 
     const bool punkteZeigen = loesung || a.Art == TAufgabenart::Ablesen;
     if (!punkteZeigen)
@@ -710,7 +702,7 @@ double spaltenvektoren(TBlattSeite &s, const TAufgabe &a, bool loesung, double o
         for (size_t k = 0; k < 3; ++k) {
             const double b = y + 5 + 6 * double(k);
             if (loesung)
-                text(s, QPointF(x + 20.5, b), zahl(wert[k]), 11, false, TBlattText::Mitte);
+                text(s, QPointF(x + 20.5, b), BlattZahl(wert[k]), 11, false, TBlattText::Mitte);
             else
                 linie(s, QPointF(x + 16, b + 0.8), QPointF(x + 25, b + 0.8), TBlattLinie::Strich);
         }
@@ -918,34 +910,15 @@ void seiteMalen(QPainter &p, const TBlattSeite &seite, double proMm)
 
 void ArbeitsblattMalen(QPagedPaintDevice &seiten, const TBlattPlan &plan)
 {
-    QPainter p;
-    if (!p.begin(&seiten))
-        throw EDateifehler(QStringLiteral("Das Arbeitsblatt lässt sich nicht ausgeben: das Gerät "
-                                             "nimmt keine Seiten an"));
-    ArbeitsblattMalen(p, seiten, plan);
-    p.end();
-}
-
-void SeitenMalen(QPainter &p, QPagedPaintDevice &seiten, std::size_t anzahl,
-                 const std::function<void(std::size_t seite, double proMm)> &malen)
-{
-    const int dpi = seiten.logicalDpiX();
-    const double proMm = dpi / 25.4;
-    // A printer's painter starts at the corner of what it can print, not of the paper.
-    const QPoint rand = seiten.pageLayout().paintRectPixels(dpi).topLeft();
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        if (i > 0 && !seiten.newPage())
-            throw EDateifehler(QStringLiteral("Eine neue Seite lässt sich nicht beginnen"));
-        p.resetTransform();
-        p.translate(-rand);
-        malen(i, proMm);
-    }
+    SeitenMalen(seiten, plan.Seiten.size(), [&](QPainter &p, std::size_t i, double proMm) {
+        seiteMalen(p, plan.Seiten[i], proMm);
+    }, QStringLiteral("Das Arbeitsblatt"));
 }
 
 void ArbeitsblattMalen(QPainter &p, QPagedPaintDevice &seiten, const TBlattPlan &plan)
 {
     SeitenMalen(p, seiten, plan.Seiten.size(),
-                [&](std::size_t i, double proMm) { seiteMalen(p, plan.Seiten[i], proMm); });
+                [&](QPainter &q, std::size_t i, double proMm) { seiteMalen(q, plan.Seiten[i], proMm); });
 }
 
 void ArbeitsblattSpeichern(const TArbeitsblatt &blatt, const QString &pfad)
@@ -954,14 +927,7 @@ void ArbeitsblattSpeichern(const TArbeitsblatt &blatt, const QString &pfad)
     const QString kopf =
         QStringLiteral("Das Arbeitsblatt lässt sich nicht als „%1“ speichern.\n")
             .arg(QDir::toNativeSeparators(pfad));
-    AusgabeSpeichern(pfad, kopf, [&](QIODevice *datei) {
-        QPdfWriter pdf(datei);
-        pdf.setResolution(600);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-        pdf.setTitle(QStringLiteral("Arbeitsblatt Nr. %1").arg(blatt.Nummer));
-        pdf.setCreator(QStringLiteral("Tessomat"));
-        ArbeitsblattMalen(pdf, plan);
-        return true;
-    });
+    PdfSpeichern(pfad, kopf, {QPageLayout::Portrait, 600, QStringLiteral("Arbeitsblatt Nr. %1").arg(blatt.Nummer)},
+                 plan.Seiten.size(),
+                 [&](QPainter &p, std::size_t i, double proMm) { seiteMalen(p, plan.Seiten[i], proMm); });
 }

@@ -162,6 +162,8 @@ struct TBlattPlan {
 
 TBlattPlan ArbeitsblattPlanen(const TArbeitsblatt &blatt);
 
+// A number as the sheet writes it, with the minus sign of print, not the hyphen.
+QString BlattZahl(int wert);
 // A point as the sheet writes it, "A(1|−2|3)" with the minus sign of print.
 QString BlattPunktText(const TBlattPunkt &punkt);
 // An exercise's heading after its number, e.g. "Punkte einzeichnen".
@@ -176,14 +178,6 @@ QString AufgabenTitel(TAufgabenart art);
 void ArbeitsblattMalen(QPagedPaintDevice &seiten, const TBlattPlan &plan);
 // The same with a painter already begun on `seiten`, as a printer gives it.
 void ArbeitsblattMalen(QPainter &p, QPagedPaintDevice &seiten, const TBlattPlan &plan);
-
-// Paints `anzahl` pages in turn with a painter already begun on `seiten`:
-// `malen` gets the page's index and the device's pixels a millimetre, and
-// paints in millimetres from the paper's corner, since a printer's painter
-// starts at the corner of what it can print. Raises EDateifehler when no
-// further page can be begun.
-void SeitenMalen(QPainter &p, QPagedPaintDevice &seiten, std::size_t anzahl,
-                 const std::function<void(std::size_t seite, double proMm)> &malen);
 
 // Writes the sheet as a PDF, wholly or not at all; raises EDateifehler.
 void ArbeitsblattSpeichern(const TArbeitsblatt &blatt, const QString &pfad);

@@ -18,8 +18,8 @@
 // system, the dots, the connecting lines and the arrows, as the lesson's
 // commands happen. The canvas's pen and brush keep what the last drawing set,
 // so a dot plotted after an arrow is filled black. The main window shows this
-// canvas; export, print, the clipboard and the tactile print read it. No
-// window is needed to draw it.
+// canvas; export, print and the clipboard read it (the tactile print is
+// drawn from the lesson itself). No window is needed to draw it.
 
 // ---- Colours and projection ---------------------------------------------------
 

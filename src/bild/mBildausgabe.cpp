@@ -27,7 +27,7 @@ TCanvas &leinwand()
     return Bild().Canvas();
 }
 
-// The picture's share of a worksheet page at most, so that the lists have room.
+// The picture's share of its page at most, so that the lists below it have room.
 constexpr double kBildAnteil = 0.62;
 
 // A column of lines below the picture, continued page by page.
@@ -159,20 +159,14 @@ void BildExportieren(const QString &pfad)
         && endung != QLatin1String("pdf"))
         throw EDateifehler(kopf + QStringLiteral("Die Endung bestimmt die Art: .png, .svg "
                                                    "oder .pdf"));
-    AusgabeSpeichern(pfad, kopf, [&endung](QIODevice *datei) {
+    DateiSchreiben(pfad, [&endung](QIODevice *datei) {
         if (endung == QLatin1String("png"))
             return BildPixel().save(datei, "PNG");
         if (endung == QLatin1String("svg"))
             return svgSchreiben(datei);
         pdfSchreiben(datei);
         return true;
-    });
-}
-
-void AusgabeSpeichern(const QString &pfad, const QString &kopf,
-                      const std::function<bool(QIODevice *)> &schreiben)
-{
-    DateiSchreiben(pfad, schreiben, kopf);
+    }, kopf);
 }
 
 void BildKopieren()
@@ -193,13 +187,23 @@ TTastbildInhalt TastbildInhalt()
     }
     for (const TVektor &v : lektion.Vektoren())
         inhalt.Vektoren.push_back({v.Von, v.Nach, TLektion::KomponentenText(v.Komponenten)});
-    // Every arrow and line as often as it was drawn.
-    for (const TSchritt &s : lektion.Schritte()) {
-        if (s.Art == TSchritt::Vektor || s.Art == TSchritt::Pfeil)
+    // Every arrow and line as often as it was drawn. No default: this file
+    // is compiled with -Werror=switch, so a new kind of step is a build
+    // error here until the print shows it or says why not.
+    for (const TSchritt &s : lektion.Schritte())
+        switch (s.Art) {
+        case TSchritt::Vektor:
+        case TSchritt::Pfeil:
             inhalt.Pfeile.emplace_back(s.Von, s.Nach);
-        else if (s.Art == TSchritt::Linie)
+            break;
+        case TSchritt::Linie:
             inhalt.Linien.emplace_back(s.Von, s.Nach);
-    }
+            break;
+        case TSchritt::Punkt: // listed above, from the lesson's points
+        case TSchritt::PunkteZeichnen: // marks which are plotted, read above
+        case TSchritt::Neu: // never kept among the steps
+            break;
+        }
     return inhalt;
 }
 

@@ -7,22 +7,16 @@
 
 #include "mTastbild.h"
 
-#include <functional>
 
-class QIODevice;
 class QPainter;
 class QPagedPaintDevice;
 
 // ---- The picture outside the program --------------------------------------------
 //
 // The coordinate image leaves the program as the bitmap it shows, or drawn
-// again as vectors from the shapes its canvas keeps. Every vector form (SVG,
-// PDF, the printed page) goes through BildZeichnen, so they show one picture.
-
-// Writes an output file through `schreiben` with DateiSchreiben, wholly or
-// not at all; EDateifehler tells `kopf` and why.
-void AusgabeSpeichern(const QString &pfad, const QString &kopf,
-                      const std::function<bool(QIODevice *)> &schreiben);
+// again as vectors from the shapes its canvas keeps: the PDF and the printed
+// page paint them through BildZeichnen, the SVG writes the same shapes as
+// its own elements, so they show one picture.
 
 // The coordinate image as shown, pixel for pixel.
 QImage BildPixel();
@@ -40,8 +34,9 @@ QByteArray BildAlsSvg();
 // further pages if they are long.
 void BildseiteZeichnen(QPainter &painter, QPagedPaintDevice &seiten);
 
-// Writes the picture as PNG, SVG or PDF (the worksheet), by the file's
-// ending, wholly or not at all; EDateifehler names the file and the reason.
+// Writes the picture as PNG, SVG or PDF (the picture's page with its lists,
+// as BildseiteZeichnen lays it out), by the file's ending, wholly or not at
+// all; EDateifehler names the file and the reason.
 void BildExportieren(const QString &pfad);
 
 // Puts the picture on the clipboard as a bitmap and as SVG.

@@ -1,6 +1,6 @@
 #include "mTastbild.h"
 
-#include "platform/dateischreiben.h"
+#include "mSeiten.h"
 #include "platform/sysutils.h"
 
 #include <QCoreApplication>
@@ -12,10 +12,7 @@
 #include <QLibrary>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <liblouis.h>
 
@@ -423,7 +420,9 @@ double zellenBreite(size_t n)
 // planned line breaks hold on the page.
 constexpr int PdfAufloesung = 1200;
 
-QFont druckSchrift()
+} // namespace
+
+QFont TastDruckschrift()
 {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(TastDruckPunkte);
@@ -432,6 +431,8 @@ QFont druckSchrift()
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
+
+namespace {
 
 const QImage &metrikGeraet()
 {
@@ -448,7 +449,7 @@ const QImage &metrikGeraet()
 // Word-wraps the entries into lines no wider than `breite` millimetres.
 QStringList druckUmbrechen(const QStringList &eintraege, double breite)
 {
-    const QFontMetricsF fm(druckSchrift(), &metrikGeraet());
+    const QFontMetricsF fm(TastDruckschrift(), &metrikGeraet());
     const double proMm = PdfAufloesung / 25.4;
     QStringList zeilen;
     QString zeile;
@@ -472,7 +473,7 @@ QStringList druckUmbrechen(const QStringList &eintraege, double breite)
 
 double druckZeilenhoehe()
 {
-    return QFontMetricsF(druckSchrift(), &metrikGeraet()).lineSpacing() * 25.4 / PdfAufloesung;
+    return QFontMetricsF(TastDruckschrift(), &metrikGeraet()).lineSpacing() * 25.4 / PdfAufloesung;
 }
 
 } // namespace
@@ -949,6 +950,21 @@ TTastbildInhalt OhneWiederholungen(const TTastbildInhalt &inhalt)
 
 namespace {
 
+} // namespace
+
+void BraillezeilenMalen(QPainter &p, const std::vector<const TTastbildSchrift *> &zeilen)
+{
+    std::vector<QPointF> punkte;
+    for (const TTastbildSchrift *z : zeilen) {
+        const std::vector<QPointF> zeile = Braillepunkte(z->Zellen, z->Ort);
+        punkte.insert(punkte.end(), zeile.begin(), zeile.end());
+    }
+    p.setPen(QPen(Qt::black, BraillePunktDurchmesser, Qt::SolidLine, Qt::RoundCap));
+    p.drawPoints(punkte.data(), static_cast<int>(punkte.size()));
+}
+
+namespace {
+
 void seiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm)
 {
     p.save();
@@ -969,19 +985,16 @@ void seiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm)
         p.drawPolygon(v);
     for (const QPointF &m : seite.Punkte)
         p.drawEllipse(m, seite.PunktDurchmesser / 2, seite.PunktDurchmesser / 2);
-    // Braille as raised dots, not a font, so every printer gives the standard size.
-    const double r = BraillePunktDurchmesser / 2;
+    std::vector<const TTastbildSchrift *> braille = {&seite.Seitenverweis};
     for (const auto *schriften : {&seite.Marken, &seite.Legende})
         for (const TTastbildSchrift &s : *schriften)
-            for (const QPointF &m : Braillepunkte(s.Zellen, s.Ort))
-                p.drawEllipse(m, r, r);
-    for (const QPointF &m : Braillepunkte(seite.Seitenverweis.Zellen, seite.Seitenverweis.Ort))
-        p.drawEllipse(m, r, r);
+            braille.push_back(&s);
+    BraillezeilenMalen(p, braille);
     p.restore();
 
     if (!seite.Druckzeilen.isEmpty()) {
         p.setPen(Qt::black);
-        p.setFont(druckSchrift());
+        p.setFont(TastDruckschrift());
         const QFontMetricsF fm(p.font(), p.device());
         double grundlinie = seite.DruckOben * proMm + fm.ascent();
         for (const QString &zeile : seite.Druckzeilen) {
@@ -1013,29 +1026,9 @@ void TastseiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm)
 void TastbildSchreiben(const TTastbildInhalt &inhalt, const QString &pfad)
 {
     const TTastbildPlan plan = TastbildPlanen(OhneWiederholungen(inhalt));
-    auto meldung = [&pfad](const QString &grund) {
-        return QStringLiteral("Das Tastbild kann nicht nach „%1“ geschrieben werden.\n%2").arg(pfad, grund);
-    };
-    auto schreiben = [&](QIODevice *datei) {
-        QPdfWriter pdf(datei);
-        pdf.setResolution(PdfAufloesung);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
-                                      QPageLayout::Millimeter));
-        pdf.setCreator(QStringLiteral("Tessomat"));
-        pdf.setTitle(QStringLiteral("Tastbild"));
-        QPainter p;
-        if (!p.begin(&pdf))
-            throw EDateifehler(meldung(QStringLiteral("Die PDF-Ausgabe lässt sich nicht beginnen.")));
-        const double proMm = PdfAufloesung / 25.4;
-        for (size_t i = 0; i < plan.Seiten.size(); ++i) {
-            if (i > 0)
-                pdf.newPage();
-            seiteMalen(p, plan.Seiten[i], proMm);
-        }
-        p.end();
-        return true;
-    };
-    DateiSchreiben(pfad, schreiben, meldung(QString()));
+    PdfSpeichern(pfad, QStringLiteral("Das Tastbild kann nicht nach „%1“ geschrieben werden.\n").arg(pfad),
+                 {QPageLayout::Landscape, PdfAufloesung, QStringLiteral("Tastbild")}, plan.Seiten.size(),
+                 [&](QPainter &p, std::size_t i, double proMm) { seiteMalen(p, plan.Seiten[i], proMm); });
 }
 
 // ---- One drawing for every page ----------------------------------------------------
@@ -1046,29 +1039,39 @@ QString SchraegeAchseText(double massstab)
     return QStringLiteral("schräge x-Achse: 1 Einheit = %1 mm").arg(mm);
 }
 
-void TastAchsenZeichnen(TTastbildSeite &seite, const std::array<double, 3> &von, const std::array<double, 3> &bis,
-                        const TTastAbbildung &abb)
+void AchsenZeichnen(const std::array<double, 3> &von, const std::array<double, 3> &bis, const TTastAbbildung &abb,
+                    const std::function<void(size_t achse, const QLineF &linie)> &achse,
+                    const std::function<void(size_t achse, QPointF mitte, QPointF quer, long long einheit)> &strich)
 {
+    // Across x, y and z: x runs along a square's diagonal.
+    const std::array<QPointF, 3> quer = {QPointF(M_SQRT1_2, M_SQRT1_2), QPointF(0, 1), QPointF(1, 0)};
     for (size_t a = 0; a < 3; ++a) {
         auto auf = [&](double t) { return abb(a == 0 ? t : 0, a == 1 ? t : 0, a == 2 ? t : 0); };
-        const QLineF achse(auf(von[a]), auf(bis[a]));
-        seite.Striche.push_back({achse, TastAchsenBreite, false, TTastbildStrich::Achse});
+        achse(a, QLineF(auf(von[a]), auf(bis[a])));
         const double teilung = QLineF(auf(0), auf(1)).length();
         const long long schritt = teilung >= 2.5 ? 1 : teilung * 5 >= 2.5 ? 5 : 0;
         if (schritt == 0)
             continue;
-        const QPointF richtung = (achse.p2() - achse.p1()) / achse.length();
-        const QPointF quer(-richtung.y(), richtung.x());
         const long long erster = static_cast<long long>(std::ceil(von[a] / static_cast<double>(schritt))) * schritt;
-        for (long long k = erster; static_cast<double>(k) < bis[a]; k += schritt) {
-            if (k == 0 || static_cast<double>(k) == von[a])
-                continue;
-            const QPointF mitte = auf(static_cast<double>(k));
+        for (long long k = erster; static_cast<double>(k) < bis[a]; k += schritt)
+            if (k != 0 && static_cast<double>(k) != von[a])
+                strich(a, auf(static_cast<double>(k)), quer[a], k);
+    }
+}
+
+void TastAchsenZeichnen(TTastbildSeite &seite, const std::array<double, 3> &von, const std::array<double, 3> &bis,
+                        const TTastAbbildung &abb)
+{
+    AchsenZeichnen(
+        von, bis, abb,
+        [&](size_t, const QLineF &linie) {
+            seite.Striche.push_back({linie, TastAchsenBreite, false, TTastbildStrich::Achse});
+        },
+        [&](size_t, QPointF mitte, QPointF quer, long long k) {
             const double halb = k % 5 == 0 ? 4.0 : 2.0;
             seite.Striche.push_back({QLineF(mitte - halb * quer, mitte + halb * quer), TastStrichBreite, false,
                                      TTastbildStrich::Teilstrich});
-        }
-    }
+        });
 }
 
 namespace {
@@ -1180,9 +1183,7 @@ bool TastWegZeichnen(TTastbildSeite &seite, const TTastKoordinaten &punkte, size
     return false;
 }
 
-namespace {
-
-std::array<int, 3> achsenVon(const TTastKoordinaten &punkte)
+std::array<int, 3> AchsenVon(const TTastKoordinaten &punkte)
 {
     std::array<int, 3> v{-1, -1, -1};
     for (const auto &p : punkte)
@@ -1191,7 +1192,7 @@ std::array<int, 3> achsenVon(const TTastKoordinaten &punkte)
     return v;
 }
 
-std::array<int, 3> achsenBis(const TTastKoordinaten &punkte)
+std::array<int, 3> AchsenBis(const TTastKoordinaten &punkte)
 {
     std::array<int, 3> b{1, 1, 1};
     for (const auto &p : punkte)
@@ -1199,6 +1200,8 @@ std::array<int, 3> achsenBis(const TTastKoordinaten &punkte)
             b[i] = std::max(b[i], p[i] + 1);
     return b;
 }
+
+namespace {
 
 // Dots half a unit apart, or half a unit beside an axis, shrink so that
 // they keep TastAbstand from one another and from the axes and ticks.
@@ -1220,7 +1223,7 @@ double tastblattPunkt(const TTastbildSeite &seite)
 QRectF TastPunktumfang(const TTastKoordinaten &punkte)
 {
     const TTastAbbildung abb{TastblattMassstab, QPointF()};
-    const std::array<int, 3> von = achsenVon(punkte), bis = achsenBis(punkte);
+    const std::array<int, 3> von = AchsenVon(punkte), bis = AchsenBis(punkte);
     double links = 0, oben = 0, rechts = 0, unten = 0;
     auto dazu = [&](QPointF p) {
         links = std::min(links, p.x());
@@ -1243,7 +1246,7 @@ TTastbildSeite TastPunktzeichnung(const TTastKoordinaten &punkte, bool zeigen,
                                   bool mitMarken)
 {
     const TTastAbbildung abb{TastblattMassstab, ursprung};
-    const std::array<int, 3> von = achsenVon(punkte), bis = achsenBis(punkte);
+    const std::array<int, 3> von = AchsenVon(punkte), bis = AchsenBis(punkte);
     TTastbildSeite z;
     TastAchsenZeichnen(z, {double(von[0]), double(von[1]), double(von[2])},
                        {double(bis[0]), double(bis[1]), double(bis[2])}, abb);

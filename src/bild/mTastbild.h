@@ -18,10 +18,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <utility>
 #include <vector>
 
+class QFont;
 class QPainter;
 
 // ---- What the page shows -----------------------------------------------------
@@ -164,6 +166,14 @@ struct TTastAbbildung {
     }
 };
 
+// The axes of every drawing, printed or tactile: `achse` gets each axis from
+// `von` to `bis` units (x, y, z in turn), `strich` each of its ticks, at
+// every unit (at every fifth, or none, where units lie closer than 2.5 mm)
+// but the origin and the axis's ends, with the unit vector across the axis.
+void AchsenZeichnen(const std::array<double, 3> &von, const std::array<double, 3> &bis, const TTastAbbildung &abb,
+                    const std::function<void(size_t achse, const QLineF &linie)> &achse,
+                    const std::function<void(size_t achse, QPointF mitte, QPointF quer, long long einheit)> &strich);
+
 // Each axis from `von` to `bis` units, 1.5 mm thick, with a tick every unit
 // and a long one every fifth (only every fifth, or none, where ticks would
 // come closer than 2.5 mm), none at the origin nor at an end.
@@ -178,6 +188,11 @@ void TastAchsenZeichnen(TTastbildSeite &seite, const std::array<double, 3> &von,
 // drawn, where none does.
 bool TastWegZeichnen(TTastbildSeite &seite, const TTastKoordinaten &punkte, size_t i,
                      const TTastAbbildung &abb);
+
+// Each axis's extent in units for a drawing of `punkte`: from one unit
+// below the points (and the origin) to one above, where it ends.
+std::array<int, 3> AchsenVon(const TTastKoordinaten &punkte);
+std::array<int, 3> AchsenBis(const TTastKoordinaten &punkte);
 
 // A worksheet's drawing for fingers: whole-number points at 10 mm a unit,
 // each axis from one unit below the points (and the origin) to one above.
@@ -249,3 +264,9 @@ TTastbildSchrift TastMarkeSetzen(const TTastbildSeite &seite, const QRectF &flae
 // Paints a planned page, its corner at the painter's origin, `proMm` device
 // pixels to a millimetre.
 void TastseiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm);
+
+// Paints the braille of `zeilen` with a painter that measures in millimetres.
+void BraillezeilenMalen(QPainter &p, const std::vector<const TTastbildSchrift *> &zeilen);
+
+// The teacher's ink print, TastDruckPunkte unhinted.
+QFont TastDruckschrift();

@@ -1,15 +1,12 @@
 #include "mTastblatt.h"
 
-#include "mBildausgabe.h"
+#include "mSeiten.h"
 #include "platform/sysutils.h"
 
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
 #include <array>
@@ -50,19 +47,44 @@ struct TStueck {
     std::vector<std::vector<TBraillezelle>> Zeilen;
     const TAufgabe *Aufgabe = nullptr;
     bool Punkte = false; // the drawing shows the points
-    bool Bezug = false;  // what the answers after it need: set again where they go on over a page
     int Leer = 0;
     double Hoehe = 0;
 };
 
-TStueck textStueck(const QString &inhalt)
+TStueck textStueck(const QString &inhalt, std::vector<std::vector<TBraillezelle>> zeilen)
 {
     TStueck s;
     s.Inhalt = inhalt;
-    s.Zeilen = BrailleUmbrechen(Brailleschrift(inhalt), kZellen);
+    s.Zeilen = std::move(zeilen);
     s.Hoehe = static_cast<double>(s.Zeilen.size() - 1) * BrailleZeilenAbstand + kZellHoehe + TastAbstand
               + TastblattDruckHoehe;
     return s;
+}
+
+TStueck textStueck(const QString &inhalt)
+{
+    return textStueck(inhalt, BrailleUmbrechen(Brailleschrift(inhalt), kZellen));
+}
+
+// Points in one block, as many a line as it holds, a blank cell between
+// them, each line beginning with a point, never a run-over's indent. Their
+// ink line stays within the column: eight points take 120 mm of it.
+TStueck listenStueck(const QStringList &eintraege)
+{
+    std::vector<std::vector<TBraillezelle>> zeilen;
+    for (const QString &e : eintraege) {
+        std::vector<TBraillezelle> zellen = Brailleschrift(e);
+        if (!zeilen.empty() && zeilen.back().size() + 1 + zellen.size() <= kZellen) {
+            zeilen.back().push_back(0);
+            zeilen.back().insert(zeilen.back().end(), zellen.begin(), zellen.end());
+        } else if (zellen.size() <= kZellen) {
+            zeilen.push_back(std::move(zellen));
+        } else {
+            for (std::vector<TBraillezelle> &z : BrailleUmbrechen(zellen, kZellen))
+                zeilen.push_back(std::move(z));
+        }
+    }
+    return textStueck(eintraege.join(u' '), std::move(zeilen));
 }
 
 TStueck leerzeilen(int n)
@@ -127,12 +149,6 @@ QString anleitung(TAufgabenart art)
                           "sie stecken.");
 }
 
-QString zahl(int wert)
-{
-    // The minus sign of print, as the printed sheet writes it.
-    return wert < 0 ? QStringLiteral("\u2212%1").arg(-wert) : QString::number(wert);
-}
-
 QString vektorText(const TAufgabe &a, const std::pair<int, int> &paar, bool loesung)
 {
     const TBlattPunkt &von = a.Punkte[static_cast<size_t>(paar.first)];
@@ -140,49 +156,67 @@ QString vektorText(const TAufgabe &a, const std::pair<int, int> &paar, bool loes
     const QString name = QStringLiteral("Vektor %1%2 = ").arg(von.Name).arg(nach.Name);
     if (!loesung)
         return name + QStringLiteral("(  |  |  )");
-    return name + QStringLiteral("(%1|%2|%3)").arg(zahl(nach.X - von.X), zahl(nach.Y - von.Y), zahl(nach.Z - von.Z));
+    return name + QStringLiteral("(%1|%2|%3)").arg(BlattZahl(nach.X - von.X), BlattZahl(nach.Y - von.Y), BlattZahl(nach.Z - von.Z));
 }
 
-std::vector<TStueck> aufgabe(const TAufgabe &a, int nummer)
+// An exercise, its solution or the sheet's title, as the pages take it: a
+// head, what every answer needs (the list of points, or the drawing to read
+// off), and the answers, each kept whole. Where the answers go on over a
+// page, the next begins with `Fortsetzung` and what they need, again.
+struct TAbschnitt {
+    std::vector<TStueck> Kopf;
+    std::vector<TStueck> Bezug;
+    std::vector<std::vector<TStueck>> Antworten;
+    QString Fortsetzung;
+    bool Anschliessen = false; // begins on the page before even where a page of its own holds it whole
+};
+
+QStringList punktliste(const TAufgabe &a)
 {
-    std::vector<TStueck> s;
-    s.push_back(textStueck(QStringLiteral("Aufgabe %1: %2").arg(nummer).arg(AufgabenTitel(a.Art))));
-    s.push_back(textStueck(anleitung(a.Art)));
-    if (a.Art != TAufgabenart::Ablesen)
-        for (const TBlattPunkt &p : a.Punkte) {
-            s.push_back(textStueck(BlattPunktText(p)));
-            s.back().Bezug = true;
-        }
-    // Each answer's pattern, and a blank line under it for the braille writer.
-    auto antwort = [&](const QString &muster) {
-        s.push_back(textStueck(muster));
-        s.push_back(leerzeilen(1));
-    };
+    QStringList liste;
+    for (const TBlattPunkt &p : a.Punkte)
+        liste << BlattPunktText(p);
+    return liste;
+}
+
+TAbschnitt aufgabe(const TAufgabe &a, int nummer)
+{
+    TAbschnitt s;
+    s.Fortsetzung = QStringLiteral("Aufgabe %1, Fortsetzung").arg(nummer);
+    s.Kopf.push_back(textStueck(QStringLiteral("Aufgabe %1: %2").arg(nummer).arg(AufgabenTitel(a.Art))));
+    s.Kopf.push_back(textStueck(anleitung(a.Art)));
+    if (a.Art == TAufgabenart::Ablesen) {
+        s.Bezug.push_back(zeichnungStueck(a, true));
+        // Each point's pattern, and a blank line under it for the braille writer.
+        for (const TBlattPunkt &p : a.Punkte)
+            s.Antworten.push_back({textStueck(QStringLiteral("%1(  |  |  )").arg(p.Name)), leerzeilen(1)});
+        return s;
+    }
+    // One block: the list and the drawing it is pinned into, or the answers
+    // worked out from it, then share a page more often.
+    s.Bezug.push_back(listenStueck(punktliste(a)));
     // The vectors are worked out from the list, so their answers follow it;
     // the drawing, for pins, comes last.
     for (const auto &paar : a.Vektoren)
-        antwort(vektorText(a, paar, false));
-    s.push_back(zeichnungStueck(a, a.Art == TAufgabenart::Ablesen));
-    s.back().Bezug = a.Art == TAufgabenart::Ablesen;
-    if (a.Art == TAufgabenart::Ablesen)
-        for (const TBlattPunkt &p : a.Punkte)
-            antwort(QStringLiteral("%1(  |  |  )").arg(p.Name));
+        s.Antworten.push_back({textStueck(vektorText(a, paar, false)), leerzeilen(1)});
+    s.Antworten.push_back({zeichnungStueck(a, false)});
     return s;
 }
 
-std::vector<TStueck> loesung(const TAufgabe &a, int nummer)
+TAbschnitt loesung(const TAufgabe &a, int nummer)
 {
-    std::vector<TStueck> s;
-    s.push_back(textStueck(QStringLiteral("Aufgabe %1: %2").arg(nummer).arg(AufgabenTitel(a.Art))));
+    TAbschnitt s;
+    s.Fortsetzung = QStringLiteral("Lösung zu Aufgabe %1, Fortsetzung").arg(nummer);
+    s.Kopf.push_back(textStueck(QStringLiteral("Aufgabe %1: %2").arg(nummer).arg(AufgabenTitel(a.Art))));
     // Where the pins belong can only be shown.
     if (a.Art == TAufgabenart::Einzeichnen)
-        s.push_back(zeichnungStueck(a, true));
+        s.Antworten.push_back({zeichnungStueck(a, true)});
+    // A vector, with blanks of its own, a block each.
     if (a.Art == TAufgabenart::Vektoren)
         for (const auto &paar : a.Vektoren)
-            s.push_back(textStueck(vektorText(a, paar, true)));
+            s.Antworten.push_back({textStueck(vektorText(a, paar, true))});
     else
-        for (const TBlattPunkt &p : a.Punkte)
-            s.push_back(textStueck(BlattPunktText(p)));
+        s.Antworten.push_back({listenStueck(punktliste(a))});
     return s;
 }
 
@@ -203,6 +237,25 @@ void textSetzen(TTastblattSeite &seite, const TStueck &s, double oben)
     seite.Bloecke.push_back(std::move(b));
 }
 
+double hoehe(const std::vector<TStueck> &stuecke)
+{
+    double h = -kLuecke;
+    for (const TStueck &s : stuecke)
+        h += s.Hoehe + kLuecke;
+    return h;
+}
+
+bool mitZeichnung(const std::vector<TStueck> &stuecke)
+{
+    return std::any_of(stuecke.begin(), stuecke.end(), [](const TStueck &s) { return s.Art == TStueck::Zeichnung; });
+}
+
+std::vector<TStueck> und(std::vector<TStueck> a, const std::vector<TStueck> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 class TSatz
 {
 public:
@@ -214,42 +267,68 @@ public:
         y = kRand;
     }
 
-    // An exercise goes whole onto a page with room for it and no other
-    // drawing; only one that no page holds is split, between its pieces, and
-    // the page it goes on to begins with `fortsetzung`, for the finger that
-    // starts reading there, followed again by what the answers there need:
-    // the drawing to read off, or the list of points.
-    void setzen(const std::vector<TStueck> &stuecke, const QString &fortsetzung = {})
+    // A part goes whole onto the page where it fits there, or else onto the
+    // next where it fits there whole and this page holds a third of a page
+    // already; its head with its first answer and what that needs likewise.
+    // Else the head goes here, and each answer, with what it needs, below it
+    // where they fit; where the page is full, on the next, after the part's
+    // `Fortsetzung` and what they need, again. A page holds one drawing.
+    // A page is left with less than a third of it filled only where the next
+    // part could not begin on it.
+    void setzen(const TAbschnitt &a)
     {
-        double hoehe = -kLuecke;
-        bool zeichnung = false;
-        for (const TStueck &s : stuecke) {
-            hoehe += s.Hoehe + kLuecke;
-            zeichnung = zeichnung || s.Art == TStueck::Zeichnung;
-        }
-        if (!leer() && (y + hoehe > kUnten || (zeichnung && hatZeichnung())))
+        std::vector<TStueck> ganz = und(a.Kopf, a.Bezug);
+        for (const std::vector<TStueck> &antwort : a.Antworten)
+            ganz = und(ganz, antwort);
+        const std::vector<TStueck> anfang =
+            a.Antworten.empty() ? ganz : und(und(a.Kopf, a.Bezug), a.Antworten.front());
+        if (!a.Anschliessen && !passt(ganz) && gefuellt() && (aufNeuer(ganz) || (!passt(anfang) && aufNeuer(anfang))))
             neueSeite();
-        std::vector<const TStueck *> bezug;
-        for (const TStueck &s : stuecke) {
-            if (!leer() && (y + s.Hoehe > kUnten || (s.Art == TStueck::Zeichnung && hatZeichnung()))) {
+        for (const TStueck &s : a.Kopf) {
+            if (!passt({s}))
                 neueSeite();
-                if (!fortsetzung.isEmpty())
-                    stueckSetzen(textStueck(fortsetzung));
-                // Only where it leaves room for the piece that needs it.
-                double mitBezug = y + s.Hoehe;
-                for (const TStueck *b : bezug)
-                    mitBezug += b->Hoehe + kLuecke;
-                if (mitBezug <= kUnten)
-                    for (const TStueck *b : bezug)
-                        stueckSetzen(*b);
-            }
             stueckSetzen(s);
-            if (s.Bezug)
-                bezug.push_back(&s);
+        }
+        // What the answers need stands on this page.
+        bool bezug = false;
+        // A head that had to begin a page keeps at least the drawing or the
+        // list under it, rather than standing alone.
+        if (!a.Antworten.empty() && !passt(und(a.Bezug, a.Antworten.front())) && !gefuellt() && passt(a.Bezug)) {
+            setzenAb(a.Bezug);
+            bezug = true;
+        }
+        for (const std::vector<TStueck> &antwort : a.Antworten) {
+            if (passt(bezug ? antwort : und(a.Bezug, antwort))) {
+                setzenAb(bezug ? antwort : und(a.Bezug, antwort));
+                bezug = true;
+                continue;
+            }
+            neueSeite();
+            // What does not fit a page even alone is set piece by piece.
+            for (const TStueck &s : und({textStueck(a.Fortsetzung)}, und(a.Bezug, antwort))) {
+                if (!passt({s}))
+                    neueSeite();
+                stueckSetzen(s);
+            }
+            bezug = true;
         }
     }
 
 private:
+    bool passt(const std::vector<TStueck> &stuecke) const
+    {
+        return y + hoehe(stuecke) <= kUnten && !(hatZeichnung() && mitZeichnung(stuecke));
+    }
+    bool aufNeuer(const std::vector<TStueck> &stuecke) const { return kRand + hoehe(stuecke) <= kUnten; }
+    // A third of the page's room taken.
+    bool gefuellt() const { return y - kLuecke - kRand >= (kUnten - kRand) / 3; }
+
+    void setzenAb(const std::vector<TStueck> &stuecke)
+    {
+        for (const TStueck &s : stuecke)
+            stueckSetzen(s);
+    }
+
     void stueckSetzen(const TStueck &s)
     {
         TTastblattSeite &seite = plan.Seiten.back();
@@ -264,7 +343,6 @@ private:
     }
 
     double y = kRand;
-    bool leer() const { return y <= kRand; }
     bool hatZeichnung() const { return !plan.Seiten.back().Zeichenflaeche.isEmpty(); }
 };
 
@@ -274,26 +352,29 @@ TTastblattPlan TastblattPlanen(const TArbeitsblatt &blatt)
 {
     TSatz satz;
     satz.neueSeite();
-    satz.setzen({textStueck(QStringLiteral("Arbeitsblatt: Punkte und Vektoren im Raum")),
-                 textStueck(QStringLiteral("Blatt Nr. %1").arg(blatt.Nummer)),
-                 textStueck(QStringLiteral("Maßstab: 1 Einheit = %1 mm, ein Strich je Einheit")
-                                .arg(TastblattMassstab)),
-                 textStueck(SchraegeAchseText(TastblattMassstab))});
+    TAbschnitt titel;
+    titel.Kopf = {textStueck(QStringLiteral("Arbeitsblatt: Punkte und Vektoren im Raum")),
+                  textStueck(QStringLiteral("Blatt Nr. %1").arg(blatt.Nummer)),
+                  textStueck(QStringLiteral("Maßstab: 1 Einheit = %1 mm, ein Strich je Einheit").arg(TastblattMassstab)),
+                  textStueck(SchraegeAchseText(TastblattMassstab))};
+    satz.setzen(titel);
     int nummer = 0;
     for (const TAufgabe &a : blatt.Aufgaben) {
-        ++nummer;
-        satz.setzen(aufgabe(a, nummer), QStringLiteral("Aufgabe %1, Fortsetzung").arg(nummer));
+        TAbschnitt s = aufgabe(a, ++nummer);
+        // The title never stands alone on its page.
+        s.Anschliessen = nummer == 1;
+        satz.setzen(s);
     }
     if (blatt.Loesungen) {
         satz.neueSeite();
         satz.plan.Loesungsseite = static_cast<int>(satz.plan.Seiten.size()) - 1;
         nummer = 0;
         for (const TAufgabe &a : blatt.Aufgaben) {
-            std::vector<TStueck> stuecke = loesung(a, ++nummer);
+            TAbschnitt s = loesung(a, ++nummer);
             // The heading stays with the first solution, never alone on its page.
             if (nummer == 1)
-                stuecke.insert(stuecke.begin(), textStueck(QStringLiteral("Lösungen zu Blatt Nr. %1").arg(blatt.Nummer)));
-            satz.setzen(stuecke, QStringLiteral("Lösung zu Aufgabe %1, Fortsetzung").arg(nummer));
+                s.Kopf.insert(s.Kopf.begin(), textStueck(QStringLiteral("Lösungen zu Blatt Nr. %1").arg(blatt.Nummer)));
+            satz.setzen(s);
         }
     }
     TTastblattPlan plan = std::move(satz.plan);
@@ -307,33 +388,21 @@ TTastblattPlan TastblattPlanen(const TArbeitsblatt &blatt)
 
 namespace {
 
-QFont druckSchrift()
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(TastDruckPunkte);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
 void seiteMalen(QPainter &p, const TTastblattSeite &seite, double proMm)
 {
     TastseiteMalen(p, seite.Zeichnung, proMm);
     p.save();
     p.scale(proMm, proMm);
-    // Braille as raised dots, not a font, so every printer gives the standard size.
-    p.setPen(QPen(Qt::black, BraillePunktDurchmesser, Qt::SolidLine, Qt::RoundCap));
-    std::vector<QPointF> punkte;
+    std::vector<const TTastbildSchrift *> zeilen;
     for (const TTastblattBlock &b : seite.Bloecke)
-        for (const TTastbildSchrift &z : b.Zeilen) {
-            const std::vector<QPointF> zeile = Braillepunkte(z.Zellen, z.Ort);
-            punkte.insert(punkte.end(), zeile.begin(), zeile.end());
-        }
-    p.drawPoints(punkte.data(), int(punkte.size()));
+        for (const TTastbildSchrift &z : b.Zeilen)
+            zeilen.push_back(&z);
+    BraillezeilenMalen(p, zeilen);
     p.restore();
 
     // Text at the device's own resolution, so that its size in points holds.
     p.setPen(Qt::black);
-    p.setFont(druckSchrift());
+    p.setFont(TastDruckschrift());
     const QFontMetricsF fm(p.font(), p.device());
     for (const TTastblattBlock &b : seite.Bloecke)
         p.drawText(QPointF(b.Druck.left() * proMm, b.Druck.top() * proMm + fm.ascent()), b.Text);
@@ -343,18 +412,15 @@ void seiteMalen(QPainter &p, const TTastblattSeite &seite, double proMm)
 
 void TastblattMalen(QPagedPaintDevice &seiten, const TTastblattPlan &plan)
 {
-    QPainter p;
-    if (!p.begin(&seiten))
-        throw EDateifehler(QStringLiteral("Das tastbare Arbeitsblatt lässt sich nicht ausgeben: das "
-                                          "Gerät nimmt keine Seiten an"));
-    TastblattMalen(p, seiten, plan);
-    p.end();
+    SeitenMalen(seiten, plan.Seiten.size(), [&](QPainter &p, std::size_t i, double proMm) {
+        seiteMalen(p, plan.Seiten[i], proMm);
+    }, QStringLiteral("Das tastbare Arbeitsblatt"));
 }
 
 void TastblattMalen(QPainter &p, QPagedPaintDevice &seiten, const TTastblattPlan &plan)
 {
     SeitenMalen(p, seiten, plan.Seiten.size(),
-                [&](std::size_t i, double proMm) { seiteMalen(p, plan.Seiten[i], proMm); });
+                [&](QPainter &q, std::size_t i, double proMm) { seiteMalen(q, plan.Seiten[i], proMm); });
 }
 
 void TastblattSpeichern(const TArbeitsblatt &blatt, const QString &pfad)
@@ -363,15 +429,9 @@ void TastblattSpeichern(const TArbeitsblatt &blatt, const QString &pfad)
                              .arg(QDir::toNativeSeparators(pfad));
     // Planned first: without braille nothing is written, not even an empty file.
     const TTastblattPlan plan = TastblattPlanen(blatt);
-    AusgabeSpeichern(pfad, kopf, [&](QIODevice *datei) {
-        QPdfWriter pdf(datei);
-        // Fine enough that the braille dots keep their standard size.
-        pdf.setResolution(1200);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                      QPageLayout::Millimeter));
-        pdf.setTitle(QStringLiteral("Tastbares Arbeitsblatt Nr. %1").arg(blatt.Nummer));
-        pdf.setCreator(QStringLiteral("Tessomat"));
-        TastblattMalen(pdf, plan);
-        return true;
-    });
+    // Fine enough that the braille dots keep their standard size.
+    PdfSpeichern(pfad, kopf,
+                 {QPageLayout::Portrait, 1200, QStringLiteral("Tastbares Arbeitsblatt Nr. %1").arg(blatt.Nummer)},
+                 plan.Seiten.size(),
+                 [&](QPainter &p, std::size_t i, double proMm) { seiteMalen(p, plan.Seiten[i], proMm); });
 }

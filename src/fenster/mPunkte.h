@@ -34,7 +34,8 @@ signals:
     void angenommen(const QString &x, const QString &y, const QString &z);
 
 protected:
-    // Neither button is a default or cancel button: Enter and Esc do nothing.
+    // Neither button is a default or cancel button: Esc does nothing, and
+    // Enter presses only the button that has the focus (mTastatur).
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
