@@ -144,7 +144,7 @@ void BM_zeichnePfeil(benchmark::State &state)
 {
     TTessomat *window = fenster();
     TImage *image = window->ImKoordinatensystem;
-    const TPoint start = Bildpunkt(1), end = Bildpunkt(2);
+    const TPoint start = Bildpunkt(Lektion().Punkte()[0]), end = Bildpunkt(Lektion().Punkte()[1]);
     for (auto _ : state) {
         TCanvas &canvas = image->Canvas();
         canvas.Pen.Width = 2;

@@ -4,6 +4,7 @@
 #include "mTessomat.h"
 #include "platform/application.h"
 #include "platform/fontsetup.h"
+#include "platform/sysutils.h"
 #include "mStunde.h"
 
 #include <QApplication>
@@ -74,7 +75,12 @@ void schriftmaschineWaehlen()
 
 void anmelden()
 {
-    Application::Initialize();
+    try {
+        Application::Initialize();
+    } catch (const EDateifehler &fehler) {
+        // The program works all the same; only Qt's own words stay English.
+        std::fprintf(stderr, "%s.\n", qPrintable(fehler.Text()));
+    }
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSOMAT_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tessomat.Tessomat"));

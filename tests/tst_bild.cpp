@@ -92,22 +92,26 @@ void TestBild::replayDrawsWhatTheCommandsDrew()
 
 void TestBild::dotsAfterAnArrowAreFilledBlack()
 {
+    // A lesson and its picture of the test's own, beside the program's.
+    TLektion lektion;
+    TBild bild(lektion);
+    auto mitte = [&](int k) { return pixel(bild.Canvas().image(), Bildpunkt(lektion.Punkte()[k - 1])); };
     // A dot's fill shows at its centre: white before any arrow, black after.
-    Lektion().Abspielen(punkte({"1|2|3", "4|0|-2"}) << ZeichnenSchritt());
-    QCOMPARE(pixel(Bild().Canvas().image(), Bildpunkt(1)), clWhite);
-    Lektion().AuswahlErster(1);
-    Lektion().AuswahlZweiter(2);
-    Lektion().VektorDarstellen();
-    Lektion().PunktEintragen(QStringLiteral("-3"), QStringLiteral("5"), QStringLiteral("1"));
-    Lektion().PunkteZeichnen();
-    const QImage bild = Bild().Canvas().image();
-    QCOMPARE(pixel(bild, Bildpunkt(3)), clBlack);
-    QCOMPARE(pixel(bild, Bildpunkt(1)), clBlack);
+    lektion.Abspielen(punkte({"1|2|3", "4|0|-2"}) << ZeichnenSchritt());
+    QCOMPARE(mitte(1), clWhite);
+    lektion.AuswahlErster(1);
+    lektion.AuswahlZweiter(2);
+    lektion.VektorDarstellen();
+    lektion.PunktEintragen(QStringLiteral("-3"), QStringLiteral("5"), QStringLiteral("1"));
+    lektion.PunkteZeichnen();
+    QCOMPARE(mitte(3), clBlack);
+    QCOMPARE(mitte(1), clBlack);
     // "Neue Darstellung" gives the brush its white back.
-    Lektion().Neu();
-    Lektion().PunktEintragen(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
-    Lektion().PunkteZeichnen();
-    QCOMPARE(pixel(Bild().Canvas().image(), Bildpunkt(1)), clWhite);
+    lektion.Neu();
+    lektion.PunktEintragen(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
+    lektion.PunkteZeichnen();
+    QCOMPARE(mitte(1), clWhite);
+    QVERIFY(Lektion().Punkte().isEmpty());
 }
 
 void TestBild::exportsWithoutAWindow()

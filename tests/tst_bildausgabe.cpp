@@ -212,7 +212,7 @@ void TestBildausgabe::svgCarriesTitleAndDescription()
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QCOMPARE(titel, QStringLiteral("Tessomat"));
-    QCOMPARE(beschreibung, Bildbeschreibung());
+    QCOMPARE(beschreibung, Bildbeschreibung(Lektion()));
     QVERIFY(beschreibung.contains(QStringLiteral("Pfeil von Navy nach Silver")));
 }
 

@@ -24,7 +24,8 @@ private slots:
 
 void TestDeutsch::initTestCase()
 {
-    QVERIFY2(Application::Initialize(), "Qt's German translation (qtbase_de.qm) not found");
+    // Raises where Qt's German translation (qtbase_de.qm) is missing.
+    QVERIFY_THROWS_NO_EXCEPTION(Application::Initialize());
 }
 
 void TestDeutsch::editContextMenuIsGerman()

@@ -92,7 +92,7 @@ void TestHiDpi::dotKeepsItsColoursAndPlace()
     Lektion().PunktEintragen(QStringLiteral("1"), QStringLiteral("-2"), QStringLiteral("-3"));
     window->BtPunkte->setEnabled(true);
     QTest::mouseClick(window->BtPunkte, Qt::LeftButton);
-    const TPoint p = Bildpunkt(1);
+    const TPoint p = Bildpunkt(Lektion().Punkte()[0]);
     QCOMPARE(p, Point(318, 422));
 
     // The ring of the dot reaches three pixels from its centre pixel, as at
@@ -123,7 +123,7 @@ void TestHiDpi::screenShowsTheBitmapUnblurred()
     TCanvas &canvas = window->ImKoordinatensystem->Canvas();
     canvas.Pen.Width = 2;
     canvas.Pen.Color = clFuchsia;
-    zeichnePfeil(canvas, Bildpunkt(1), Bildpunkt(2));
+    zeichnePfeil(canvas, Bildpunkt(Lektion().Punkte()[0]), Bildpunkt(Lektion().Punkte()[1]));
 
     // Drawn without blending: only the colours the program draws with.
     const QImage &bild = bitmap();

@@ -1,6 +1,7 @@
 // The lesson as data, without any window: what may be done when, the vector
 // components, the steps and the history that undo and redo walk.
 
+#include "mBeschreibung.h"
 #include "mLektion.h"
 #include "mStundendatei.h"
 #include "platform/sysutils.h"
@@ -57,6 +58,7 @@ private slots:
     void componentsAndLines_data();
     void componentsAndLines();
     void stepsAndFigures();
+    void pictureInWordsPerLesson();
     void undoIsAllButTheLast();
     void undoBringsAWipedLessonBack();
     void newActionDropsRedoAndOpeningStartsAfresh();
@@ -111,7 +113,6 @@ void TestLektion::whatMayComeNext()
     QCOMPARE(lektion.Erlaubt(schritt), erlaubt);
 }
 
-enum class TKoordinate { Erlaubt, ZuGross, KeineZahl };
 Q_DECLARE_METATYPE(TKoordinate)
 
 void TestLektion::coordinateRuleOnce_data()
@@ -139,10 +140,7 @@ void TestLektion::coordinateRuleOnce()
     QFETCH(QString, text);
     QFETCH(TKoordinate, urteil);
 
-    if (urteil == TKoordinate::KeineZahl)
-        QVERIFY_THROWS_EXCEPTION(EConvertError, KoordinateErlaubt(text));
-    else
-        QCOMPARE(KoordinateErlaubt(text), urteil == TKoordinate::Erlaubt);
+    QCOMPARE(KoordinateBeurteilen(text), urteil);
     QCOMPARE(TLektion().Erlaubt(PunktSchritt(text, "0", "0")), urteil == TKoordinate::Erlaubt);
 
     QString grund;
@@ -317,6 +315,23 @@ void TestLektion::newActionDropsRedoAndOpeningStartsAfresh()
     lektion.Rueckgaengig();
     QCOMPARE(lektion.Schritte(), kZweiGezeichnet);
     QVERIFY(!lektion.KannRueckgaengig());
+}
+
+// Each lesson is worded from its own figures, also when two are worded in
+// turn, and a point after "Neue Darstellung" with its new values.
+void TestLektion::pictureInWordsPerLesson()
+{
+    const QString achsen = QStringLiteral(
+        "Koordinatensystem mit x-, y- und z-Achse: y nach rechts, z nach oben, x schräg nach "
+        "links unten. Eingezeichnet: ");
+    TLektion a, b;
+    tun(a, {punkt(1, 2, 3), ZeichnenSchritt()});
+    tun(b, {punkt(4, 0, -2), ZeichnenSchritt()});
+    QCOMPARE(Bildbeschreibung(a), achsen + QStringLiteral("Punkt Red: x 1, y 2, z 3."));
+    QCOMPARE(Bildbeschreibung(b), achsen + QStringLiteral("Punkt Red: x 4, y 0, z minus 2."));
+    tun(a, {NeuSchritt(), punkt(5, 6, 7), ZeichnenSchritt()});
+    QCOMPARE(Bildbeschreibung(a), achsen + QStringLiteral("Punkt Red: x 5, y 6, z 7."));
+    QCOMPARE(gesprochenerVektor(b, 1, 1), QStringLiteral("Vektor von Red nach Red: 0, 0, 0"));
 }
 
 QTEST_GUILESS_MAIN(TestLektion)

@@ -70,7 +70,7 @@ void TestTessomat::storeAndProjection()
     QCOMPARE(UrsprungX, 368);
     QCOMPARE(UrsprungY, 352);
     Lektion().PunktEintragen(QString::number(x), QString::number(y), QString::number(z));
-    QCOMPARE(Bildpunkt(1), Point(sx, sy));
+    QCOMPARE(Bildpunkt(Lektion().Punkte()[0]), Point(sx, sy));
 }
 
 void TestTessomat::startsWithDesignedWindow()

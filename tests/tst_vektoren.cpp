@@ -356,7 +356,7 @@ void TestVektoren::vectorLine()
 
 void TestVektoren::vectorCommandDrawsArrow()
 {
-    const TPoint a = Bildpunkt(1), b = Bildpunkt(2);
+    const TPoint a = Bildpunkt(Lektion().Punkte()[0]), b = Bildpunkt(Lektion().Punkte()[1]);
     const std::array<TPoint, 3> kopf = pfeilspitze(a, b);
     const TPoint kopfInnen =
         Point((kopf[0].X + kopf[1].X + kopf[2].X) / 3, (kopf[0].Y + kopf[1].Y + kopf[2].Y) / 3);
@@ -381,7 +381,7 @@ void TestVektoren::vectorCommandDrawsArrow()
 
 void TestVektoren::connectDrawsNavyLine()
 {
-    const TPoint a = Bildpunkt(3), b = Bildpunkt(4);
+    const TPoint a = Bildpunkt(Lektion().Punkte()[2]), b = Bildpunkt(Lektion().Punkte()[3]);
     const QImage vorher = bild();
     imDialog([&](TForm2 *form) {
         ausfuehren(form, QStringLiteral("4 p 3 p v"));

@@ -4,9 +4,6 @@
 
 #include <cmath>
 
-std::int32_t UrsprungX = 0;
-std::int32_t UrsprungY = 0;
-
 const std::array<TFarbeintrag, MaxPunkte + 1> Farbtabelle = {{
     {Farbnamen[0], clBlack},
     {Farbnamen[1], clRed},
@@ -25,9 +22,8 @@ const std::array<TFarbeintrag, MaxPunkte + 1> Farbtabelle = {{
     {Farbnamen[14], clSilver},
 }};
 
-TPoint Bildpunkt(int k)
+TPoint Bildpunkt(const TPunkt &p)
 {
-    const TPunkt &p = Lektion().Punkte()[k - 1];
     const qint64 x = p.X, y = p.Y, z = p.Z;
     return Point(UrsprungX - 10 * x + 20 * y, UrsprungY + 10 * x - 20 * z);
 }
@@ -110,22 +106,21 @@ void zeichnePfeil(TCanvas &canvas, TPoint start, TPoint end)
 
 // ---- The one picture -------------------------------------------------------------
 
-TBild::TBild()
+TBild::TBild(const TLektion &lektion) : lektion(lektion)
 {
-    const TLektion *lektion = &Lektion();
-    connect(lektion, &TLektion::neu, this, &TBild::neuZeichnen);
-    connect(lektion, &TLektion::punkteGezeichnet, this, &TBild::punkteZeichnen);
-    connect(lektion, &TLektion::vektorDargestellt, this, [this](bool, bool gezeichnet) {
+    connect(&lektion, &TLektion::neu, this, &TBild::neuZeichnen);
+    connect(&lektion, &TLektion::punkteGezeichnet, this, &TBild::punkteZeichnen);
+    connect(&lektion, &TLektion::vektorDargestellt, this, [this](bool, bool gezeichnet) {
         if (gezeichnet)
-            pfeilZeichnen(Lektion().AuswahlNr1(), Lektion().AuswahlNr2());
+            pfeilZeichnen(this->lektion.AuswahlNr1(), this->lektion.AuswahlNr2());
     });
-    connect(lektion, &TLektion::punkteVerbunden, this, [this](bool gezeichnet) {
+    connect(&lektion, &TLektion::punkteVerbunden, this, [this](bool gezeichnet) {
         if (gezeichnet)
-            linieZeichnen(Lektion().AuswahlNr1(), Lektion().AuswahlNr2());
+            linieZeichnen(this->lektion.AuswahlNr1(), this->lektion.AuswahlNr2());
     });
-    connect(lektion, &TLektion::schrittGemerkt, this, [this] { marken.push_back(Canvas().mark()); });
-    connect(lektion, &TLektion::zurueckgenommen, this, &TBild::zurueckZeichnen);
-    connect(lektion, &TLektion::verlaufBegonnen, this, [this] {
+    connect(&lektion, &TLektion::schrittGemerkt, this, [this] { marken.push_back(Canvas().mark()); });
+    connect(&lektion, &TLektion::zurueckgenommen, this, &TBild::zurueckZeichnen);
+    connect(&lektion, &TLektion::verlaufBegonnen, this, [this] {
         marken.clear();
         Canvas().forgetMarks();
     });
@@ -145,7 +140,7 @@ void TBild::zurueckZeichnen()
 
 TBild &Bild()
 {
-    static TBild bild;
+    static TBild bild(Lektion());
     return bild;
 }
 
@@ -175,7 +170,7 @@ void TBild::Nachzeichnen(qreal ratio)
         neuZeichnen();
     // A point takes the next slot, so plotting draws the slots listed by then.
     int punkte = 0;
-    for (const TSchritt &s : Lektion().Schritte()) {
+    for (const TSchritt &s : lektion.Schritte()) {
         switch (s.Art) {
         case TSchritt::Punkt:
             ++punkte;
@@ -201,8 +196,6 @@ void TBild::zeichnen()
     TCanvas &canvas = Canvas();
     const int W = canvas.Width();
     const int H = canvas.Height();
-    UrsprungX = W / 2;
-    UrsprungY = H / 2;
     const int UX = UrsprungX;
     const int UY = UrsprungY;
 
@@ -277,7 +270,7 @@ void TBild::punkteZeichnen(int anzahl)
         TCanvas &canvas = Canvas();
         canvas.Pen.Color = Farbtabelle[i].Farbe;
         canvas.Pen.Width = 3;
-        const TPoint p = Bildpunkt(i);
+        const TPoint p = punkt(i);
         // The fill is whatever brush the last drawing left.
         canvas.Ellipse(p.X - 2, p.Y - 2, p.X + 2, p.Y + 2);
     }
@@ -288,12 +281,12 @@ void TBild::pfeilZeichnen(int von, int nach)
     TCanvas &canvas = Canvas();
     canvas.Pen.Width = 2;
     canvas.Pen.Color = clFuchsia;
-    zeichnePfeil(canvas, Bildpunkt(von), Bildpunkt(nach));
+    zeichnePfeil(canvas, punkt(von), punkt(nach));
 }
 
 void TBild::linieZeichnen(int von, int nach)
 {
-    const TPoint a = Bildpunkt(von), b = Bildpunkt(nach);
+    const TPoint a = punkt(von), b = punkt(nach);
     TCanvas &canvas = Canvas();
     canvas.Pen.Width = 2;
     canvas.Pen.Color = clNavy;

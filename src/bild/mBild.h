@@ -23,9 +23,12 @@
 
 // ---- Colours and projection ---------------------------------------------------
 
-// Screen position of the coordinate origin on the coordinate image.
-extern std::int32_t UrsprungX;
-extern std::int32_t UrsprungY;
+// The coordinate image as designed: 737 x 704 pixels.
+inline constexpr QSize kBildGroesse(737, 704);
+
+// Screen position of the coordinate origin on the coordinate image: its middle.
+inline constexpr std::int32_t UrsprungX = kBildGroesse.width() / 2;
+inline constexpr std::int32_t UrsprungY = kBildGroesse.height() / 2;
 
 struct TFarbeintrag
 {
@@ -36,10 +39,9 @@ struct TFarbeintrag
 // Colour name and colour of every slot, row k for slot k (row 0 unused).
 extern const std::array<TFarbeintrag, MaxPunkte + 1> Farbtabelle;
 
-// Screen point of slot k (1..MaxPunkte) of the lesson: y to the right, z
-// upward, x toward the lower left. Exact in 64 bits, so a far-off point stays
-// far off.
-TPoint Bildpunkt(int k);
+// Screen point of a point of the lesson: y to the right, z upward, x toward
+// the lower left. Exact in 64 bits, so a far-off point stays far off.
+TPoint Bildpunkt(const TPunkt &p);
 
 // ---- Arrow -----------------------------------------------------------------------
 
@@ -52,14 +54,14 @@ void zeichnePfeil(TCanvas &canvas, TPoint start, TPoint end);
 
 // ---- The one picture -------------------------------------------------------------
 
-// The coordinate image as designed: 737 x 704 pixels.
-inline constexpr QSize kBildGroesse(737, 704);
-
 class TBild : public QObject
 {
     Q_OBJECT
 
 public:
+    // The picture of `lektion`, drawn as its commands happen.
+    explicit TBild(const TLektion &lektion);
+
     // The canvas the picture is drawn on; made at the first use, at ratio 1,
     // with the empty coordinate system.
     TCanvas &Canvas();
@@ -71,7 +73,7 @@ public:
     // its steps, exactly as they drew it: what a rebuilt window shows.
     void Nachzeichnen(qreal ratio);
 
-    // Grid, axes and ticks of the empty coordinate system; sets the origin.
+    // Grid, axes and ticks of the empty coordinate system around the origin.
     void zeichnen();
 
 signals:
@@ -79,16 +81,15 @@ signals:
     void leinwandGewechselt();
 
 private:
-    friend TBild &Bild();
-    TBild();
-
     // What each command of the lesson draws.
     void neuZeichnen();
     void punkteZeichnen(int anzahl);
     void pfeilZeichnen(int von, int nach);
     void linieZeichnen(int von, int nach);
     void zurueckZeichnen();
+    TPoint punkt(int k) const { return Bildpunkt(lektion.Punkte()[k - 1]); }
 
+    const TLektion &lektion;
     std::unique_ptr<TCanvas> canvas;
     // The canvas's mark before each step of the lesson's history drawn on
     // it, the last step's last; a canvas made later has none for the

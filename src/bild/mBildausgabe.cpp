@@ -7,7 +7,6 @@
 #include "platform/svg.h"
 #include "platform/sysutils.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -77,13 +76,6 @@ QString genannt(const QString &pfad)
     return u'„' + QDir::toNativeSeparators(pfad) + u'“';
 }
 
-bool svgSchreiben(QIODevice *ziel)
-{
-    const TCanvas &canvas = leinwand();
-    return SvgSchreiben(ziel, QSize(canvas.Width(), canvas.Height()), QStringLiteral("Tessomat"),
-                        Bildbeschreibung(), canvas.vectorShapes());
-}
-
 void pdfSchreiben(QIODevice *ziel)
 {
     QPdfWriter pdf(ziel);
@@ -118,10 +110,9 @@ void BildZeichnen(QPainter &p, const QRectF &ziel)
 
 QByteArray BildAlsSvg()
 {
-    QBuffer puffer;
-    puffer.open(QIODevice::WriteOnly);
-    svgSchreiben(&puffer);
-    return puffer.data();
+    const TCanvas &canvas = leinwand();
+    return SvgText(QSize(canvas.Width(), canvas.Height()), QStringLiteral("Tessomat"),
+                   Bildbeschreibung(Lektion()), canvas.vectorShapes());
 }
 
 void BildseiteZeichnen(QPainter &p, QPagedPaintDevice &seiten)
@@ -162,8 +153,10 @@ void BildExportieren(const QString &pfad)
     DateiSchreiben(pfad, [&endung](QIODevice *datei) {
         if (endung == QLatin1String("png"))
             return BildPixel().save(datei, "PNG");
-        if (endung == QLatin1String("svg"))
-            return svgSchreiben(datei);
+        if (endung == QLatin1String("svg")) {
+            const QByteArray svg = BildAlsSvg();
+            return datei->write(svg) == svg.size();
+        }
         pdfSchreiben(datei);
         return true;
     }, kopf);

@@ -207,17 +207,15 @@ void TArbeitsblattDialog::BtDruckenClick()
     const TArbeitsblatt blatt = ArbeitsblattWaehlen(o);
     const TBlattPlan plan = o.Tastbar ? TBlattPlan() : ArbeitsblattPlanen(blatt);
     const TTastblattPlan tastplan = o.Tastbar ? TastblattPlanen(blatt) : TTastblattPlan();
-    const TDruck druck = Drucken(this, QStringLiteral("%1 Nr. %2").arg(blattName(o)).arg(o.Nummer), &a4,
-                                 [&](QPainter &p, QPagedPaintDevice &seiten) {
-                                     if (o.Tastbar)
-                                         TastblattMalen(p, seiten, tastplan);
-                                     else
-                                         ArbeitsblattMalen(p, seiten, plan);
-                                 });
-    if (druck == TDruck::Abgebrochen)
+    const bool gedruckt = Drucken(this, QStringLiteral("%1 Nr. %2").arg(blattName(o)).arg(o.Nummer), &a4,
+                               [&](QPainter &p, QPagedPaintDevice &seiten) {
+                                   if (o.Tastbar)
+                                       TastblattMalen(p, seiten, tastplan);
+                                   else
+                                       ArbeitsblattMalen(p, seiten, plan);
+                               });
+    if (!gedruckt)
         return;
-    if (druck == TDruck::DruckerFehlt)
-        throw EDateifehler(QStringLiteral("Der Drucker lässt sich nicht ansprechen"));
     ergebnis = QStringLiteral("%1 Nr. %2 gedruckt.").arg(blattName(o)).arg(o.Nummer);
     accept();
 }

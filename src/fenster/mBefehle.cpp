@@ -277,8 +277,7 @@ void DruckenClick()
     const QString datei = StundenDatei();
     const QString name =
         datei.isEmpty() ? QStringLiteral("Tessomat") : QFileInfo(datei).completeBaseName();
-    if (Drucken(Tessomat, name, nullptr, BildseiteZeichnen) == TDruck::DruckerFehlt)
-        throw EDateifehler(QStringLiteral("Der Drucker lässt sich nicht ansprechen"));
+    Drucken(Tessomat, name, nullptr, BildseiteZeichnen);
 }
 
 void TastbildExportierenClick()

@@ -1,10 +1,12 @@
 #include "mDrucken.h"
 
+#include "platform/sysutils.h"
+
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
-TDruck Drucken(QWidget *eltern, const QString &dokument, const QPageLayout *seite,
+bool Drucken(QWidget *eltern, const QString &dokument, const QPageLayout *seite,
                const TSeitenMalen &malen)
 {
     QPrinter drucker(QPrinter::HighResolution);
@@ -13,10 +15,10 @@ TDruck Drucken(QWidget *eltern, const QString &dokument, const QPageLayout *seit
         drucker.setPageLayout(*seite);
     QPrintDialog dialog(&drucker, eltern);
     if (dialog.exec() != QDialog::Accepted)
-        return TDruck::Abgebrochen;
+        return false;
     QPainter p;
     if (!p.begin(&drucker))
-        return TDruck::DruckerFehlt;
+        throw EDateifehler(QStringLiteral("Der Drucker lässt sich nicht ansprechen"));
     malen(p, drucker);
-    return TDruck::Gedruckt;
+    return true;
 }

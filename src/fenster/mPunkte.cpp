@@ -48,7 +48,7 @@ QPushButton *knopf(QWidget *parent, const QString &text, QRect geometrie)
 // whole number raises the conversion error and ends the test there.
 void pruefe(TEdit *edit, const QString &text)
 {
-    edit->setColor(KoordinateErlaubt(text) ? clWhite : clRed);
+    edit->setColor(KoordinateErlaubt(StrToInt(text)) ? clWhite : clRed);
 }
 
 // A red field says nothing to a screen reader: its name, value and limit are told.

@@ -66,7 +66,7 @@ void StundeRueckgaengig()
     if (!Lektion().KannRueckgaengig())
         return;
     // Told before it goes: after the undo the lesson no longer holds it.
-    const QString was = gesprochenerSchritt(Lektion().LetzteHandlung());
+    const QString was = gesprochenerSchritt(Lektion(), Lektion().LetzteHandlung());
     nachspielen(&TLektion::Rueckgaengig);
     ansagen(QStringLiteral("Rückgängig: ") + was);
 }
@@ -76,7 +76,7 @@ void StundeWiederholen()
     if (!Lektion().KannWiederholen())
         return;
     nachspielen(&TLektion::Wiederholen);
-    ansagen(QStringLiteral("Wiederholt: ") + gesprochenerSchritt(Lektion().LetzteHandlung()));
+    ansagen(QStringLiteral("Wiederholt: ") + gesprochenerSchritt(Lektion(), Lektion().LetzteHandlung()));
 }
 
 void StundeTextAbspielen(const QByteArray &text)

@@ -240,14 +240,14 @@ void TTessomat::lektionZeigen()
     listeAbgleichen(
         LiBoPunkte, int(punkte.size()), [&punkte](int i) { return punkte[i]; },
         [&lektion](int i) {
-            return i < lektion.Anzahl() ? gesprochenerPunkt(i + 1)
+            return i < lektion.Anzahl() ? gesprochenerPunkt(lektion, i + 1)
                                         : QStringLiteral("Ende: keine weiteren Punkte möglich");
         });
     listeAbgleichen(
         LiBoVektoren, int(lektion.Vektoren().size()), [&lektion](int i) { return lektion.Vektorzeile(i); },
         [&lektion](int i) {
             const TVektor &v = lektion.Vektoren()[i];
-            return gesprochenerVektor(v.Von, v.Nach);
+            return gesprochenerVektor(lektion, v.Von, v.Nach);
         });
     setFontHeight(LiBoPunkte, lektion.NeuerPunktMoeglich() ? -13 : 10);
     BtNP->setEnabled(lektion.NeuerPunktMoeglich());
@@ -264,8 +264,8 @@ void TTessomat::zurueckGezeigt()
 // Qt tells the screen reader of every setting, so only a change is set.
 void TTessomat::beschreibungZeigen()
 {
-    ImKoordinatensystem->setFiguren(Bildfiguren());
-    const QString text = Bildbeschreibung();
+    ImKoordinatensystem->setFiguren(Bildfiguren(Lektion()));
+    const QString text = Bildbeschreibung(Lektion());
     if (ImKoordinatensystem->accessibleDescription() != text)
         ImKoordinatensystem->setAccessibleDescription(text);
 }
@@ -342,8 +342,8 @@ void TTessomat::punktGezeigt(int k)
     BtVektoren->setEnabled(Lektion().VektorenMoeglich());
     // The line shows the coordinates as typed, not as converted.
     LiBoPunkte->addItem(Lektion().Punktzeile(k));
-    neuerEintrag(LiBoPunkte, gesprochenerPunkt(k));
-    QString ansage = gesprochenerPunkt(k) + QStringLiteral(" eingetragen.");
+    neuerEintrag(LiBoPunkte, gesprochenerPunkt(Lektion(), k));
+    QString ansage = gesprochenerPunkt(Lektion(), k) + QStringLiteral(" eingetragen.");
     if (!Lektion().NeuerPunktMoeglich()) {
         setFontHeight(LiBoPunkte, 10);
         LiBoPunkte->addItem(QString::fromUtf8(Endzeile));
@@ -394,11 +394,11 @@ void TTessomat::vektorGezeigt(bool eingetragen, bool gezeichnet)
     if (eingetragen) {
         const TVektor &v = lektion.Vektoren().constLast();
         LiBoVektoren->addItem(lektion.Vektorzeile(int(lektion.Vektoren().size()) - 1));
-        neuerEintrag(LiBoVektoren, gesprochenerVektor(v.Von, v.Nach));
+        neuerEintrag(LiBoVektoren, gesprochenerVektor(lektion, v.Von, v.Nach));
     }
     if (gezeichnet) {
         beschreibungZeigen();
-        ansagen(gesprochenerVektor(lektion.AuswahlNr1(), lektion.AuswahlNr2())
+        ansagen(gesprochenerVektor(lektion, lektion.AuswahlNr1(), lektion.AuswahlNr2())
                 + QStringLiteral(", Pfeil gezeichnet."));
     } else {
         ansagen(QStringLiteral("Kein Pfeil gezeichnet: ") + kErstZweiPunkte);

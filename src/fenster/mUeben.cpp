@@ -305,6 +305,20 @@ void TUeben::artWechseln()
     CbTastbar->setVisible(blatt);
 }
 
+// The choices a round and a sheet share, as the window shows them.
+template <typename TOptionen>
+TOptionen TUeben::gewaehlt(std::uint32_t nummer) const
+{
+    TOptionen o;
+    o.Einzeichnen = CbEinzeichnen->isChecked();
+    o.Ablesen = CbAblesen->isChecked();
+    o.Vektoren = CbVektoren->isChecked();
+    o.Anzahl = SeAnzahl->value();
+    o.Bereich = SeBereich->value();
+    o.Nummer = nummer;
+    return o;
+}
+
 void TUeben::BtStartenClick()
 {
     bool ok = false;
@@ -325,13 +339,7 @@ void TUeben::BtStartenClick()
     QString vorweg;
     std::vector<TUebaufgabe> aufgaben;
     if (RbBlatt->isChecked()) {
-        TArbeitsblattOptionen o;
-        o.Einzeichnen = CbEinzeichnen->isChecked();
-        o.Ablesen = CbAblesen->isChecked();
-        o.Vektoren = CbVektoren->isChecked();
-        o.Anzahl = SeAnzahl->value();
-        o.Bereich = SeBereich->value();
-        o.Nummer = std::uint32_t(nummer);
+        auto o = gewaehlt<TArbeitsblattOptionen>(std::uint32_t(nummer));
         o.Tastbar = CbTastbar->isChecked();
         aufgaben = BlattAufgaben(o);
         vorweg = QStringLiteral("Blatt Nr. %1. ").arg(nummer);
@@ -339,13 +347,7 @@ void TUeben::BtStartenClick()
             vorweg += QStringLiteral("Aufgabe 1, Punkte einzeichnen, wird auf dem Papier gelöst "
                                      "und hier übersprungen. ");
     } else {
-        TUebungsoptionen o;
-        o.Einzeichnen = CbEinzeichnen->isChecked();
-        o.Ablesen = CbAblesen->isChecked();
-        o.Vektoren = CbVektoren->isChecked();
-        o.Anzahl = SeAnzahl->value();
-        o.Bereich = SeBereich->value();
-        o.Nummer = std::uint32_t(nummer);
+        const auto o = gewaehlt<TUebungsoptionen>(std::uint32_t(nummer));
         aufgaben = UebungWaehlen(o);
         vorweg = QStringLiteral("Übung Nr. %1, %2 Aufgaben. ").arg(nummer).arg(aufgaben.size());
     }

@@ -121,6 +121,8 @@ public:
     void BtNaechsteClick();
 
 private:
+    template <typename TOptionen>
+    TOptionen gewaehlt(std::uint32_t nummer) const;
     void erzeugeKomponenten();
     void artWechseln();
     void aufgabeZeigen();

@@ -58,7 +58,7 @@ void kaestchenBenennen()
 {
     const TLektion &auswahl = Lektion();
     for (int k = 1; k <= KaestchenAnzahl; ++k) {
-        QString name = Farbname(k) + QStringLiteral(": ") + gesprocheneKoordinaten(k);
+        QString name = Farbname(k) + QStringLiteral(": ") + gesprocheneKoordinaten(Lektion(), k);
         // A box of this dialog is picked only while it shows red.
         const bool rot = Kaestchen[k] && Kaestchen[k]->property("Color").toUInt() == clRed;
         if (rot && !auswahl.Auswahl1().isEmpty() && k == auswahl.AuswahlNr1())
@@ -72,7 +72,7 @@ void kaestchenBenennen()
 
 void ansageAuswahl(const QString &welcher, int k)
 {
-    ansagen(QStringLiteral("%1: %2, %3.").arg(welcher, Farbname(k), gesprocheneKoordinaten(k)));
+    ansagen(QStringLiteral("%1: %2, %3.").arg(welcher, Farbname(k), gesprocheneKoordinaten(Lektion(), k)));
 }
 
 } // namespace

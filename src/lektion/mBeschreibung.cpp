@@ -8,9 +8,9 @@
 namespace {
 
 // "3, minus 2, minus 5": second point minus first, exact.
-QString gesprocheneKomponenten(int von, int nach)
+QString gesprocheneKomponenten(const TLektion &lektion, int von, int nach)
 {
-    const TKomponenten k = Lektion().Komponenten(von, nach);
+    const TKomponenten k = lektion.Komponenten(von, nach);
     return QStringLiteral("%1, %2, %3").arg(gesprochen(k.X), gesprochen(k.Y), gesprochen(k.Z));
 }
 
@@ -23,30 +23,30 @@ QString gesprochen(std::int64_t zahl)
     return IntToStr(zahl);
 }
 
-QString gesprocheneKoordinaten(int k)
+QString gesprocheneKoordinaten(const TLektion &lektion, int k)
 {
-    const TPunkt &p = Lektion().Punkte()[k - 1];
+    const TPunkt &p = lektion.Punkte()[k - 1];
     return QStringLiteral("x %1, y %2, z %3").arg(gesprochen(p.X), gesprochen(p.Y), gesprochen(p.Z));
 }
 
-QString gesprochenerPunkt(int k)
+QString gesprochenerPunkt(const TLektion &lektion, int k)
 {
-    return QStringLiteral("Punkt %1: %2").arg(Farbname(k), gesprocheneKoordinaten(k));
+    return QStringLiteral("Punkt %1: %2").arg(Farbname(k), gesprocheneKoordinaten(lektion, k));
 }
 
-QString gesprochenerVektor(int von, int nach)
+QString gesprochenerVektor(const TLektion &lektion, int von, int nach)
 {
     return QStringLiteral("Vektor von %1 nach %2: %3")
-        .arg(Farbname(von), Farbname(nach), gesprocheneKomponenten(von, nach));
+        .arg(Farbname(von), Farbname(nach), gesprocheneKomponenten(lektion, von, nach));
 }
 
-QString gesprochenerSchritt(const TSchritt &s)
+QString gesprochenerSchritt(const TLektion &lektion, const TSchritt &s)
 {
     const QString paar = QStringLiteral("von %1 nach %2").arg(Farbname(s.Von), Farbname(s.Nach));
     switch (s.Art) {
     case TSchritt::Punkt:
         // A point always takes the last slot.
-        return gesprochenerPunkt(Lektion().Anzahl());
+        return gesprochenerPunkt(lektion, lektion.Anzahl());
     case TSchritt::PunkteZeichnen:
         return QStringLiteral("Punkte zeichnen");
     case TSchritt::Vektor:
@@ -63,16 +63,16 @@ QString gesprochenerSchritt(const TSchritt &s)
 
 namespace {
 
-QString figurtext(const TFigur &f)
+QString figurtext(const TLektion &lektion, const TFigur &f)
 {
     const QString paar = QStringLiteral("von %1 nach %2").arg(Farbname(f.Von), Farbname(f.Nach));
     switch (f.Art) {
     case TFigur::Punkt:
-        return gesprochenerPunkt(f.Von);
+        return gesprochenerPunkt(lektion, f.Von);
     case TFigur::Linie:
         return QStringLiteral("Linie ") + paar;
     case TFigur::Pfeil:
-        return QStringLiteral("Pfeil %1: %2").arg(paar, gesprocheneKomponenten(f.Von, f.Nach));
+        return QStringLiteral("Pfeil %1: %2").arg(paar, gesprocheneKomponenten(lektion, f.Von, f.Nach));
     }
     return {};
 }
@@ -82,40 +82,49 @@ QString figurtext(const TFigur &f)
 // until then, so a lesson played back step by step words each figure once.
 struct TFigurtexte
 {
+    const TLektion *Lektion = nullptr;
     QList<TFigur> Figuren;
     QStringList Texte;
 };
 
-TFigurtexte &figurtexte()
+TFigurtexte &figurtexte(const TLektion &lektion)
 {
-    static TFigurtexte texte;
-    static const QMetaObject::Connection neu =
-        QObject::connect(&Lektion(), &TLektion::neu, [] { texte = {}; });
-    return texte;
+    // Kept to the end: the program's lesson is destroyed after this
+    // function's statics would be, and tells it so.
+    static auto *texte = new TFigurtexte;
+    static QMetaObject::Connection neu, weg;
+    if (texte->Lektion != &lektion) {
+        QObject::disconnect(neu);
+        QObject::disconnect(weg);
+        *texte = {&lektion, {}, {}};
+        neu = QObject::connect(&lektion, &TLektion::neu, [] { *texte = {texte->Lektion, {}, {}}; });
+        weg = QObject::connect(&lektion, &QObject::destroyed, [] { *texte = {}; });
+    }
+    return *texte;
 }
 
 } // namespace
 
-QStringList Bildfiguren()
+QStringList Bildfiguren(const TLektion &lektion)
 {
     static const QString koordinatensystem = QStringLiteral(
         "Koordinatensystem mit x-, y- und z-Achse: y nach rechts, z nach oben, x schräg nach "
         "links unten.");
-    TFigurtexte &bekannt = figurtexte();
-    const QList<TFigur> &figuren = Lektion().Figuren();
+    TFigurtexte &bekannt = figurtexte(lektion);
+    const QList<TFigur> &figuren = lektion.Figuren();
     if (figuren.size() < bekannt.Figuren.size()
         || !std::equal(bekannt.Figuren.cbegin(), bekannt.Figuren.cend(), figuren.cbegin()))
-        bekannt = {};
+        bekannt = {&lektion, {}, {}};
     for (qsizetype i = bekannt.Figuren.size(); i < figuren.size(); ++i) {
         bekannt.Figuren << figuren[i];
-        bekannt.Texte << figurtext(figuren[i]);
+        bekannt.Texte << figurtext(lektion, figuren[i]);
     }
     return QStringList{koordinatensystem} + bekannt.Texte;
 }
 
-QString Bildbeschreibung()
+QString Bildbeschreibung(const TLektion &lektion)
 {
-    const QStringList figuren = Bildfiguren();
+    const QStringList figuren = Bildfiguren(lektion);
     if (figuren.size() == 1)
         return figuren[0] + QStringLiteral(" Noch nichts eingezeichnet.");
     return figuren[0] + QStringLiteral(" Eingezeichnet: ")

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class TLektion;
 struct TSchritt;
 
 // ---- Texts that are heard, not spelled ---------------------------------------------
@@ -14,15 +15,15 @@ struct TSchritt;
 
 // "minus 2" for -2.
 QString gesprochen(std::int64_t zahl);
-// "x 1, y 2, z 3": the values the store holds for slot k.
-QString gesprocheneKoordinaten(int k);
+// "x 1, y 2, z 3": the values the lesson holds for slot k.
+QString gesprocheneKoordinaten(const TLektion &lektion, int k);
 // "Punkt Red: x 1, y 2, z 3".
-QString gesprochenerPunkt(int k);
+QString gesprochenerPunkt(const TLektion &lektion, int k);
 // "Vektor von Red nach Lime: 3, minus 2, minus 5".
-QString gesprochenerVektor(int von, int nach);
+QString gesprochenerVektor(const TLektion &lektion, int von, int nach);
 // What undo and redo tell of a step the lesson holds last: "Vektor von Red
 // nach Lime", "Punkt Red: x 1, y 2, z 3", "Neue Darstellung".
-QString gesprochenerSchritt(const TSchritt &s);
+QString gesprochenerSchritt(const TLektion &lektion, const TSchritt &s);
 
 // ---- The picture in words -------------------------------------------------------
 //
@@ -30,5 +31,5 @@ QString gesprochenerSchritt(const TSchritt &s);
 // system, then every dot, line and arrow drawn since the last "Neue
 // Darstellung", each once. The same figures are the image's steps for the
 // keyboard.
-QStringList Bildfiguren();
-QString Bildbeschreibung();
+QStringList Bildfiguren(const TLektion &lektion);
+QString Bildbeschreibung(const TLektion &lektion);

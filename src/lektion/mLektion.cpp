@@ -102,9 +102,12 @@ void TLektion::AuswahlTexteVergessen()
     auswahl2.clear();
 }
 
-bool KoordinateErlaubt(const QString &text)
+TKoordinate KoordinateBeurteilen(const QString &text)
 {
-    return StrToInt(text) <= MaxKoordinate;
+    const std::optional<std::int32_t> wert = TryStrToInt(text);
+    if (!wert)
+        return TKoordinate::KeineZahl;
+    return KoordinateErlaubt(*wert) ? TKoordinate::Erlaubt : TKoordinate::ZuGross;
 }
 
 bool TLektion::Erlaubt(const TSchritt &s) const
@@ -114,14 +117,9 @@ bool TLektion::Erlaubt(const TSchritt &s) const
     case TSchritt::Punkt: {
         if (!NeuerPunktMoeglich())
             return false;
-        for (const QString &text : {s.X, s.Y, s.Z}) {
-            try {
-                if (!KoordinateErlaubt(text))
-                    return false;
-            } catch (const EConvertError &) {
+        for (const QString &text : {s.X, s.Y, s.Z})
+            if (KoordinateBeurteilen(text) != TKoordinate::Erlaubt)
                 return false;
-            }
-        }
         return true;
     }
     case TSchritt::PunkteZeichnen:

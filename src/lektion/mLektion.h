@@ -20,9 +20,15 @@ inline constexpr int MaxPunkte = 14;
 // The largest value a coordinate may have; there is no lower bound.
 inline constexpr int MaxKoordinate = 18;
 
-// The rule for a coordinate as typed: a whole number (StrToInt) of at most
-// MaxKoordinate. A text that is no whole number raises EConvertError.
-bool KoordinateErlaubt(const QString &text);
+// The rule for a coordinate's value.
+constexpr bool KoordinateErlaubt(std::int32_t wert)
+{
+    return wert <= MaxKoordinate;
+}
+
+// A coordinate as typed: a whole number (StrToInt) that keeps the rule.
+enum class TKoordinate { Erlaubt, ZuGross, KeineZahl };
+TKoordinate KoordinateBeurteilen(const QString &text);
 
 // The colour name of slot k (1..MaxPunkte); entry 0 is unused.
 inline constexpr std::array<const char *, MaxPunkte + 1> Farbnamen = {

@@ -22,15 +22,15 @@ QString zitat(QString text)
 
 void pruefeKoordinate(const QString &text)
 {
-    bool erlaubt = false;
-    try {
-        erlaubt = KoordinateErlaubt(text);
-    } catch (const EConvertError &) {
-        throw EDateifehler(QStringLiteral("%1 ist kein gültiger Integerwert").arg(zitat(text)));
-    }
-    if (!erlaubt)
+    switch (KoordinateBeurteilen(text)) {
+    case TKoordinate::Erlaubt:
+        return;
+    case TKoordinate::ZuGross:
         throw EDateifehler(
             QStringLiteral("%1 ist größer als %2").arg(zitat(text)).arg(MaxKoordinate));
+    case TKoordinate::KeineZahl:
+        throw EDateifehler(QStringLiteral("%1 ist kein gültiger Integerwert").arg(zitat(text)));
+    }
 }
 
 TSchritt punkt(const QString &rest, const TLektion &z)

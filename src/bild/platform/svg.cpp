@@ -1,6 +1,5 @@
 #include "svg.h"
 
-#include <QIODevice>
 
 namespace {
 
@@ -62,8 +61,8 @@ QByteArray form(const TShape &s)
 
 } // namespace
 
-bool SvgSchreiben(QIODevice *ziel, QSize groesse, const QString &titel, const QString &beschreibung,
-                  const std::vector<TShape> &formen)
+QByteArray SvgText(QSize groesse, const QString &titel, const QString &beschreibung,
+                   const std::vector<TShape> &formen)
 {
     const QByteArray breite = zahl(groesse.width()), hoehe = zahl(groesse.height());
     QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
@@ -91,5 +90,5 @@ bool SvgSchreiben(QIODevice *ziel, QSize groesse, const QString &titel, const QS
     if (offen)
         svg += "</g>\n";
     svg += "</g>\n</svg>\n";
-    return ziel->write(svg) == svg.size();
+    return svg;
 }

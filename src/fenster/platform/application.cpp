@@ -3,6 +3,7 @@
 #include "platform/sysutils.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
@@ -131,7 +132,7 @@ QString Application::DesignFamily()
     return family;
 }
 
-bool Application::Initialize()
+void Application::Initialize()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 #ifdef Q_OS_WIN
@@ -141,13 +142,14 @@ bool Application::Initialize()
     for (const char *name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
         registriert(name);
 #endif
+    const QString ordner = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto *qtTexts = new QTranslator(QCoreApplication::instance());
-    if (!qtTexts->load(QStringLiteral("qtbase_de"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!qtTexts->load(QStringLiteral("qtbase_de"), ordner) || !QCoreApplication::installTranslator(qtTexts)) {
         delete qtTexts;
-        return false;
+        throw EDateifehler(QStringLiteral("Qts deutsche Texte (qtbase_de.qm) fehlen in „%1“: Knöpfe "
+                                          "und Menüs von Qt erscheinen englisch")
+                               .arg(QDir::toNativeSeparators(ordner)));
     }
-    return QCoreApplication::installTranslator(qtTexts);
 }
 
 QString Application::Title()

@@ -13,8 +13,9 @@ namespace Application {
 // Makes Qt's own texts German (the buttons of message boxes, the context menus
 // of edits, key names) and German the default locale, whatever language the
 // system runs in: the program speaks German only. Called once the QApplication
-// exists; returns whether Qt's German translation was found.
-bool Initialize();
+// exists. Raises EDateifehler where Qt's German translation is missing; the
+// locale is German all the same.
+void Initialize();
 
 // The face every window is designed in, registered at its first use; empty
 // where it is not installed. It serves the heights it has (setFontHeight) on

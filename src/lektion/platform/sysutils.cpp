@@ -70,6 +70,11 @@ std::optional<std::int32_t> parse(QStringView s)
 
 } // namespace
 
+std::optional<std::int32_t> TryStrToInt(const QString &text)
+{
+    return parse(text);
+}
+
 std::int32_t StrToInt(const QString &text)
 {
     if (const auto v = parse(text))

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 // Raised when a text is no whole number. Its message is the German text
@@ -45,6 +46,8 @@ private:
 // a hexadecimal prefix ("$", "x", "X", "0x", "0X") and up to FFFFFFFF, taken
 // as a 32-bit pattern. Anything else raises EConvertError.
 std::int32_t StrToInt(const QString &text);
+// The same reading, with no value where StrToInt raises.
+std::optional<std::int32_t> TryStrToInt(const QString &text);
 
 // Decimal digits, a leading "-" for negative values, no padding.
 QString IntToStr(std::int64_t value);
