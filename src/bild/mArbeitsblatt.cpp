@@ -575,11 +575,9 @@ QRectF rahmen(const TAufgabe &a)
 
 void weg(TBlattSeite &s, QPointF ursprung, const TBlattPunkt &p)
 {
-    const std::array<QPointF, 4> ecken = {Schraegbild(0, 0, 0), Schraegbild(p.X, 0, 0),
-                                          Schraegbild(p.X, p.Y, 0), bildort(p)};
-    for (size_t i = 0; i + 1 < ecken.size(); ++i)
-        if (ecken[i] != ecken[i + 1])
-            linie(s, ursprung + ecken[i], ursprung + ecken[i + 1], TBlattLinie::Gestrichelt);
+    // Along x, then parallel to y, then to z; the leg on the x axis is drawn too.
+    for (const QLineF &bein : WegBeine({p.X, p.Y, p.Z}, {0, 1, 2}, Schraegbild))
+        linie(s, ursprung + bein.p1(), ursprung + bein.p2(), TBlattLinie::Gestrichelt);
 }
 
 void vektorpfeil(TBlattSeite &s, QPointF von, QPointF nach)

@@ -1158,19 +1158,10 @@ bool TastWegZeichnen(TTastbildSeite &seite, const TTastKoordinaten &punkte, size
     std::vector<TTastbildStrich> erster;
     for (const auto &folge : folgen) {
         std::vector<TTastbildStrich> beine;
-        std::array<double, 3> k{0, 0, 0};
-        bool amUrsprung = true;
-        for (const size_t achse : folge) {
-            if (punkte[i][achse] == 0)
-                continue;
-            const QPointF von = abb(k[0], k[1], k[2]);
-            k[achse] = punkte[i][achse];
-            // A leg from the origin lies on its axis: the axis is the way there.
-            if (!amUrsprung)
-                beine.push_back({QLineF(von, abb(k[0], k[1], k[2])), TastStrichBreite, true, TTastbildStrich::Weg,
-                                 {static_cast<int>(i), -1}});
-            amUrsprung = false;
-        }
+        const std::vector<QLineF> alle = WegBeine(punkte[i], folge, abb);
+        // The leg from the origin lies on its axis: the axis is the way there.
+        for (size_t b = 1; b < alle.size(); ++b)
+            beine.push_back({alle[b], TastStrichBreite, true, TTastbildStrich::Weg, {static_cast<int>(i), -1}});
         if (erster.empty())
             erster = beine;
         if (std::all_of(beine.begin(), beine.end(), [&](const TTastbildStrich &b) { return wegFrei(seite, b, i); })) {

@@ -180,12 +180,32 @@ void AchsenZeichnen(const std::array<double, 3> &von, const std::array<double, 3
 void TastAchsenZeichnen(TTastbildSeite &seite, const std::array<double, 3> &von, const std::array<double, 3> &bis,
                         const TTastAbbildung &abb);
 
+// The legs of the way from the origin to `punkt`, parallel to the axes in
+// the order `folge` (0 for x, 1 for y, 2 for z), through `abb`; a leg of
+// length 0 is left out, so the first one lies on its axis. Every drawing's
+// dashed way is made of them.
+template <typename TAbbildung>
+std::vector<QLineF> WegBeine(const std::array<int, 3> &punkt, const std::array<size_t, 3> &folge,
+                             const TAbbildung &abb)
+{
+    std::vector<QLineF> beine;
+    std::array<int, 3> k{0, 0, 0};
+    for (const size_t achse : folge) {
+        if (punkt[achse] == 0)
+            continue;
+        const QPointF von = abb(k[0], k[1], k[2]);
+        k[achse] = punkt[achse];
+        beine.emplace_back(von, abb(k[0], k[1], k[2]));
+    }
+    return beine;
+}
+
 // The dashed way of `punkte[i]`, drawn on `seite` (which holds the axes, the
 // ticks and every dot of `punkte`, in that order): from the axis it leaves,
 // parallel to the other two axes in turn; the part that lies on an axis is
 // the axis itself, counted by its ticks. Of the six orders the first whose
-// way keeps the tactile rules is taken, x, y, z first; false, and nothing
-// drawn, where none does.
+// way keeps the tactile rules is taken, x, y, z first; where none does, the
+// way in that first order is drawn all the same, and false returned.
 bool TastWegZeichnen(TTastbildSeite &seite, const TTastKoordinaten &punkte, size_t i,
                      const TTastAbbildung &abb);
 
