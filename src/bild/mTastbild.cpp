@@ -1042,7 +1042,8 @@ void TastbildSchreiben(const TTastbildInhalt &inhalt, const QString &pfad)
 {
     const TTastbildPlan plan = TastbildPlanen(OhneWiederholungen(inhalt));
     auto meldung = [&pfad](const QString &grund) {
-        return QStringLiteral("Das Tastbild kann nicht nach „%1“ geschrieben werden.\n%2").arg(pfad, grund);
+        return QStringLiteral("Das Tastbild kann nicht nach „%1“ geschrieben werden.\n%2")
+            .arg(QDir::toNativeSeparators(pfad), grund);
     };
     auto schreiben = [&](QIODevice *datei) {
         QPdfWriter pdf(datei);
