@@ -820,7 +820,9 @@ void TestBefehlszeile::noDisplay()
 void TestBefehlszeile::wrongOptionEndsCleanly()
 {
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+#ifndef Q_OS_WIN // Windows always has its own platform, and no font thread to race with
     umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+#endif
     umgebung.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     umgebung.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     QStringList anders;

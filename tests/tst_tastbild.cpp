@@ -507,7 +507,7 @@ void TestTastbild::unschreibbaresZielHinterlaesstNichts()
     };
     const QString fehlt = ordner.filePath(QStringLiteral("gibt es nicht/tastbild.pdf"));
     const QString fehler = fehlerBeim(fehlt);
-    QVERIFY2(fehler.startsWith(QStringLiteral("Das Tastbild kann nicht nach „%1“ geschrieben werden").arg(fehlt)),
+    QVERIFY2(fehler.startsWith(QStringLiteral("Das Tastbild kann nicht nach „%1“ geschrieben werden").arg(QDir::toNativeSeparators(fehlt))),
              qPrintable(fehler));
     QVERIFY(!QFileInfo::exists(fehlt));
 
