@@ -11,6 +11,7 @@
 #include "mTessomat.h"
 #include "mVektoren.h"
 #include "modal.h"
+#include "werkzeuge.h"
 #include "platform/application.h"
 
 #include <QCheckBox>
@@ -275,14 +276,6 @@ void TestArbeitsblatt::reproduzierbar()
                             "H(−5|−5|3) I(4|5|−2) J(−5|−2|−5) K(−1|4|1) L(0|5|−2)"));
     QCOMPARE(blatt.Aufgaben[2].Vektoren, (std::vector<std::pair<int, int>>{{1, 2}, {0, 1}, {0, 3}, {2, 3}}));
 
-    // The same options and number give the same text, byte for byte.
-    const QString eins = ordner.filePath(QStringLiteral("eins.pdf"));
-    const QString zwei = ordner.filePath(QStringLiteral("zwei.pdf"));
-    ArbeitsblattSpeichern(ArbeitsblattWaehlen(optionen(6, 4, 99)), eins);
-    ArbeitsblattSpeichern(ArbeitsblattWaehlen(optionen(6, 4, 99)), zwei);
-    QVERIFY(!pdfText(eins).isEmpty());
-    QCOMPARE(pdfText(eins).toUtf8(), pdfText(zwei).toUtf8());
-
     // Every other number another choice.
     std::set<QByteArray> gesehen;
     for (std::uint32_t nummer = 1; nummer <= 2000; ++nummer)
@@ -290,6 +283,15 @@ void TestArbeitsblatt::reproduzierbar()
                                     .sliced(40))
                      .second,
                  qPrintable(QString::number(nummer)));
+
+    // The same options and number give the same text, byte for byte.
+    const QString eins = ordner.filePath(QStringLiteral("eins.pdf"));
+    const QString zwei = ordner.filePath(QStringLiteral("zwei.pdf"));
+    ArbeitsblattSpeichern(ArbeitsblattWaehlen(optionen(6, 4, 99)), eins);
+    ArbeitsblattSpeichern(ArbeitsblattWaehlen(optionen(6, 4, 99)), zwei);
+    NICHT_UNTER_WINDOWS(OHNE_POPPLER);
+    QVERIFY(!pdfText(eins).isEmpty());
+    QCOMPARE(pdfText(eins).toUtf8(), pdfText(zwei).toUtf8());
 }
 
 void TestArbeitsblatt::kaestchenGemessen_data()
@@ -317,6 +319,7 @@ void TestArbeitsblatt::kaestchenGemessen()
     } else {
         ArbeitsblattSpeichern(blatt, pdf);
     }
+    NICHT_UNTER_WINDOWS(OHNE_POPPLER);
     const QImage seite = gerendert(pdf, 1);
     QCOMPARE(seite.width(), 2100);
 
@@ -372,6 +375,7 @@ void TestArbeitsblatt::textDesBlatts()
     const TBlattPlan plan = ArbeitsblattPlanen(blatt);
     const QString pdf = ordner.filePath(QStringLiteral("text.pdf"));
     ArbeitsblattSpeichern(blatt, pdf);
+    NICHT_UNTER_WINDOWS(OHNE_POPPLER);
     const QString aufgaben = pdfText(pdf, 1, plan.Loesungsseite);
     const QString loesungen = pdfText(pdf, plan.Loesungsseite + 1);
     for (const char *teil : {"Arbeitsblatt: Punkte und Vektoren im Raum", "Name:", "Klasse:", "Datum:",
@@ -556,7 +560,7 @@ void TestArbeitsblatt::dialogErstellt()
     d.SeNummer->setFocus();
     QTest::keyClick(d.SeNummer, Qt::Key_Return);
     QCOMPARE(filter, QStringLiteral("PDF-Dokument (*.pdf)"));
-    QVERIFY(pdfText(ziel + QStringLiteral(".pdf")).contains(QStringLiteral("Blatt Nr. 77")));
+    QVERIFY(QFile::exists(ziel + QStringLiteral(".pdf")));
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QVERIFY(d.Ergebnis().contains(QStringLiteral("aus dem Dialog.pdf")));
 
@@ -577,6 +581,9 @@ void TestArbeitsblatt::dialogErstellt()
     QVERIFY(zweiter.isVisible());
     QVERIFY(!QFile::exists(fehlt));
     fehler.clear();
+
+    NICHT_UNTER_WINDOWS(OHNE_POPPLER);
+    QVERIFY(pdfText(ziel + QStringLiteral(".pdf")).contains(QStringLiteral("Blatt Nr. 77")));
 }
 
 QTEST_MAIN(TestArbeitsblatt)

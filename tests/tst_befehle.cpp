@@ -8,7 +8,9 @@
 #include "platform/application.h"
 #include "mStunde.h"
 #include "programm.h"
+#ifndef Q_OS_WIN
 #include "sockel.h"
+#endif
 
 #include <QAction>
 #include <QClipboard>
@@ -27,11 +29,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <thread>
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -72,6 +76,7 @@ QStringList eintraege(QMenu *menue)
     return text;
 }
 
+#ifndef Q_OS_WIN
 // Opening a named pipe for reading waits until someone writes. Should the
 // program under test do so, this writer lets it go on after a few seconds,
 // so that the test fails instead of hanging.
@@ -106,6 +111,7 @@ private:
     std::atomic<bool> ende = false;
     std::thread faden;
 };
+#endif
 
 } // namespace
 
@@ -272,6 +278,10 @@ void TestBefehle::printDialogIsQtsOwn()
     QFETCH(QString, dokument);
     if (!stunde.isEmpty())
         StundeSpeichern(ordner.filePath(stunde));
+#ifdef Q_OS_WIN
+    Q_UNUSED(dokument);
+    QSKIP("Windows' print dialog is the system's own, no Qt dialog a test can read");
+#endif
     QString titel, name;
     whenModal([&](QWidget *modal) {
         auto *dialog = qobject_cast<QPrintDialog *>(modal);
@@ -316,6 +326,10 @@ void TestBefehle::droppedSpecialFileRefused_data()
 void TestBefehle::droppedSpecialFileRefused()
 {
     QFETCH(QString, art);
+#ifdef Q_OS_WIN
+    Q_UNUSED(art);
+    QSKIP("Windows has no named pipes or sockets in its file system");
+#else
     QTemporaryDir hier;
     const QString pipe = hier.filePath(QStringLiteral("pipe"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
@@ -350,6 +364,7 @@ void TestBefehle::droppedSpecialFileRefused()
     QCOMPARE(window->LiBoVektoren->count(), 1);
     QCOMPARE(window->LiBoVektoren->item(0)->text(), vektoren[0]);
     QVERIFY(!QGuiApplication::overrideCursor());
+#endif
 }
 
 QTEST_MAIN(TestBefehle)

@@ -5,21 +5,27 @@
 #include "platform/application.h"
 #include "mStunde.h"
 #include "mStundendatei.h"
-#include "sockel.h"
+#include "werkzeuge.h"
 
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#ifdef TESSOMAT_QT_SVG
 #include <QSvgRenderer>
+#endif
 #include <QTemporaryDir>
 #include <QtTest>
+
+#ifndef Q_OS_WIN
+#include "sockel.h"
 
 #include <sys/socket.h>
 #include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -36,6 +42,7 @@ Lauf starte(const QStringList &argumente, int frist = 60000, bool falle = false)
 {
     QProcess prozess;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+#ifdef TESSOMAT_WIDGETFALLE
     if (falle) {
         umgebung.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TESSOMAT_WIDGETFALLE));
         // In the sanitizers' build the trap comes before their runtime.
@@ -43,6 +50,9 @@ Lauf starte(const QStringList &argumente, int frist = 60000, bool falle = false)
                         umgebung.value(QStringLiteral("ASAN_OPTIONS"))
                             + QStringLiteral(":verify_asan_link_order=0"));
     }
+#else
+    Q_UNUSED(falle);
+#endif
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         umgebung.remove(QLatin1String(name));
     umgebung.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
@@ -173,7 +183,7 @@ void TestBefehlszeile::exportRefused()
     const Lauf lauf = starte({QStringLiteral("--export"), ziel, pfad});
     QVERIFY(lauf.code > 0);
     QVERIFY2(lauf.fehler.contains(meldung), qPrintable(lauf.fehler));
-    QVERIFY2(lauf.fehler.contains(bild.endsWith(QLatin1String(".png")) ? pfad : ziel),
+    QVERIFY2(lauf.fehler.contains(QDir::toNativeSeparators(bild.endsWith(QLatin1String(".png")) ? pfad : ziel)),
              qPrintable(lauf.fehler));
     QVERIFY(!QFile::exists(ziel));
     QCOMPARE(QDir(leer.path()).entryList(QDir::Files), QStringList{"falsch.tessomat"});
@@ -185,18 +195,20 @@ void TestBefehlszeile::tactilePrintWithoutDisplay()
     const QString ziel = ordner.filePath(QStringLiteral("tastbild.pdf"));
     const Lauf lauf = starte({QStringLiteral("--tastbild"), ziel, stunde});
     QVERIFY2(lauf.code == 0, qPrintable(lauf.fehler));
+
+    const QString fehlt = ordner.filePath(QStringLiteral("fehlt/tastbild.pdf"));
+    const Lauf falsch = starte({QStringLiteral("--tastbild"), fehlt, stunde});
+    QVERIFY(falsch.code > 0);
+    QVERIFY2(falsch.fehler.contains(QDir::toNativeSeparators(fehlt)), qPrintable(falsch.fehler));
+    QVERIFY(!QFile::exists(fehlt));
+
     // The teacher's ink print names the lesson's points.
+    NICHT_UNTER_WINDOWS(OHNE_POPPLER);
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {ziel, QStringLiteral("-")});
     QVERIFY(text.waitForFinished(30000));
     const QString gelesen = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(gelesen.contains(QStringLiteral("Red (1|2|3)")), qPrintable(gelesen));
-
-    const QString fehlt = ordner.filePath(QStringLiteral("fehlt/tastbild.pdf"));
-    const Lauf falsch = starte({QStringLiteral("--tastbild"), fehlt, stunde});
-    QVERIFY(falsch.code > 0);
-    QVERIFY2(falsch.fehler.contains(fehlt), qPrintable(falsch.fehler));
-    QVERIFY(!QFile::exists(fehlt));
 }
 
 namespace {
@@ -204,6 +216,20 @@ namespace {
 // What a path is, in enough detail to see that it was left alone: a link and
 // what it names, a device and its numbers, a pipe, a folder and its entries,
 // a file and its bytes.
+#ifdef Q_OS_WIN
+QString zustand(const QString &pfad)
+{
+    const QFileInfo info(pfad);
+    if (!info.exists() && !info.isSymLink())
+        return QStringLiteral("fehlt");
+    if (info.isDir())
+        return QStringLiteral("Ordner ") + QDir(pfad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u',');
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return QStringLiteral("unlesbar");
+    return QStringLiteral("Datei ") + QString::fromLatin1(datei.readAll().toHex());
+}
+#else
 QString zustand(const QString &pfad)
 {
     const QByteArray name = QFile::encodeName(pfad);
@@ -232,6 +258,7 @@ bool einhaengen(const QString &ordner, const QString &optionen)
                                                       optionen, QStringLiteral("tmpfs"), ordner})
            == 0;
 }
+#endif
 
 } // namespace
 
@@ -265,6 +292,11 @@ void TestBefehlszeile::writesOnlyRegularFiles()
     QFETCH(QString, befehl);
     QFETCH(int, code);
     QFETCH(QString, meldung);
+#ifdef Q_OS_WIN
+    if (art != QLatin1String("datei") && art != QLatin1String("fehlt") && art != QLatin1String("ordner")
+        && art != QLatin1String("leer"))
+        QSKIP("a link, a pipe, a device node or a small file system of its own: Linux's");
+#endif
     QTemporaryDir hier;
     const QString stunde = schreibe(QStringLiteral("ziele.tessomat"), kStunde);
     QString ziel = hier.filePath(QStringLiteral("ziel.pdf"));
@@ -272,7 +304,6 @@ void TestBefehlszeile::writesOnlyRegularFiles()
     QFile alt(datei);
     QVERIFY(alt.open(QIODevice::WriteOnly) && alt.write("alt") == 3);
     alt.close();
-    const QByteArray name = QFile::encodeName(ziel);
     QString eingehaengt;
     const auto aushaengen = qScopeGuard([&eingehaengt] {
         if (!eingehaengt.isEmpty())
@@ -284,8 +315,9 @@ void TestBefehlszeile::writesOnlyRegularFiles()
         QVERIFY(QFile::link(datei, ziel));
     } else if (art == QLatin1String("ordner")) {
         QVERIFY(QDir(hier.path()).mkdir(QStringLiteral("ziel.pdf")));
+#ifndef Q_OS_WIN
     } else if (art == QLatin1String("pipe")) {
-        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(ziel).constData(), 0600), 0);
     } else if (art == QLatin1String("geraet") || art == QLatin1String("verweis-geraet")) {
         // A node of its own, never the system's: were it replaced, nothing is lost.
         const QString knoten = art == QLatin1String("geraet") ? ziel : hier.filePath(QStringLiteral("knoten"));
@@ -313,6 +345,7 @@ void TestBefehlszeile::writesOnlyRegularFiles()
             while (fuellung.write(block) == block.size() && fuellung.flush()) {
             }
         }
+#endif
     } else if (art == QLatin1String("leer")) {
         ziel.clear();
     }
@@ -359,10 +392,17 @@ void TestBefehlszeile::specialFilesRefusedWithoutWaiting()
 {
     QFETCH(QString, art);
     QFETCH(QString, meldung);
+#ifdef Q_OS_WIN
+    if (art != QLatin1String("ordner"))
+        QSKIP("Windows has no named pipes, sockets or device files in its file system");
+#endif
     QTemporaryDir hier;
     QString pfad = hier.filePath(art + QStringLiteral(".tessomat"));
     int sockel = -1;
-    if (art == QLatin1String("fifo")) {
+    if (art == QLatin1String("ordner")) {
+        pfad = hier.path();
+#ifndef Q_OS_WIN
+    } else if (art == QLatin1String("fifo")) {
         QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
     } else if (art == QLatin1String("link")) {
         const QString pipe = hier.filePath(QStringLiteral("pipe"));
@@ -372,21 +412,22 @@ void TestBefehlszeile::specialFilesRefusedWithoutWaiting()
         sockel = sockelAnlegen(pfad);
         QVERIFY(sockel >= 0);
         QCOMPARE(::listen(sockel, 1), 0);
-    } else if (art == QLatin1String("ordner")) {
-        pfad = hier.path();
     } else {
         pfad = art;
+#endif
     }
     const auto schliessen = qScopeGuard([sockel] {
+#ifndef Q_OS_WIN
         if (sockel >= 0)
             ::close(sockel);
+#endif
     });
     for (const QString &befehl : {QStringLiteral("--export"), QStringLiteral("--tastbild")}) {
         const QString ziel = hier.filePath(QStringLiteral("bild.pdf"));
         const Lauf lauf = starte({befehl, ziel, pfad}, 10000);
         QVERIFY2(lauf.code == 1, qPrintable(befehl + QStringLiteral(": code %1").arg(lauf.code)));
         QVERIFY2(lauf.fehler.contains(meldung), qPrintable(lauf.fehler));
-        QVERIFY2(lauf.fehler.contains(pfad), qPrintable(lauf.fehler));
+        QVERIFY2(lauf.fehler.contains(QDir::toNativeSeparators(pfad)), qPrintable(lauf.fehler));
         QVERIFY(!QFile::exists(ziel));
     }
 }
@@ -419,6 +460,7 @@ QList<QImage> seitenbilder(const QString &pdf, int seite = 0)
     return bilder;
 }
 
+#ifdef TESSOMAT_QT_SVG
 QImage svgBild(const QString &pfad)
 {
     QSvgRenderer svg(pfad);
@@ -428,6 +470,7 @@ QImage svgBild(const QString &pfad)
     svg.render(&p);
     return bild;
 }
+#endif
 
 // Fourteen points, plotted, then vectors, connecting lines and arrows over
 // a few pairs, round after round: just under 1 MiB of figures that lie on
@@ -465,8 +508,10 @@ void TestBefehlszeile::repeatedFiguresCostNothing_data()
 void TestBefehlszeile::repeatedFiguresCostNothing()
 {
     QFETCH(QString, bild);
+#ifndef Q_OS_WIN
     if (bild.endsWith(QLatin1String(".pdf")) && QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         QSKIP("pdftoppm (poppler-utils) is not installed");
+#endif
     QTemporaryDir hier;
     const QByteArray viel = wiederholteStunde(0);
     QVERIFY(viel.size() > MaxStundenGroesse * 9 / 10 && viel.size() <= MaxStundenGroesse);
@@ -483,11 +528,17 @@ void TestBefehlszeile::repeatedFiguresCostNothing()
         const Lauf lauf = starte({befehl, ergebnis[i], stunde});
         QVERIFY2(lauf.code == 0, qPrintable(lauf.fehler));
     }
+    if (bild.endsWith(QLatin1String(".pdf")))
+        NICHT_UNTER_WINDOWS(OHNE_POPPLER);
     if (bild.endsWith(QLatin1String(".png"))) {
         QCOMPARE(QImage(ergebnis[0]), QImage(ergebnis[1]));
     } else if (bild.endsWith(QLatin1String(".svg"))) {
         QVERIFY(QFileInfo(ergebnis[0]).size() < 200 * 1000);
+#ifdef TESSOMAT_QT_SVG
         QCOMPARE(svgBild(ergebnis[0]), svgBild(ergebnis[1]));
+#else
+        QSKIP("reading the SVG back needs Qt SVG, which this Qt lacks");
+#endif
     } else if (bild.startsWith(QLatin1String("tast"))) {
         // The legend names each vector once: the same pages.
         const QList<QImage> viele = seitenbilder(ergebnis[0]), eine = seitenbilder(ergebnis[1]);
@@ -535,6 +586,8 @@ void TestBefehlszeile::worksheetWithoutDisplay()
                               QStringLiteral("3"), QStringLiteral("--bereich"), QStringLiteral("2"),
                               QStringLiteral("--nummer"), QStringLiteral("12")});
     QVERIFY2(lauf.code == 0, qPrintable(lauf.fehler));
+    QVERIFY(QFile::exists(ziel));
+    NICHT_UNTER_WINDOWS(OHNE_POPPLER);
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {ziel, QStringLiteral("-")});
     QVERIFY(text.waitForFinished(30000));
@@ -575,6 +628,7 @@ void TestBefehlszeile::noWidgetWithoutAWindow()
 {
     QFETCH(QStringList, argumente);
     QFETCH(int, code);
+    NICHT_UNTER_WINDOWS("the trap is a library preloaded into the run, which Windows has no way for");
     const Lauf lauf = starte(argumente, 60000, true);
     QVERIFY2(lauf.code == code, qPrintable(QString::number(lauf.code) + u' ' + lauf.fehler));
 }
@@ -617,6 +671,7 @@ void TestBefehlszeile::tactileWorksheetSamePoints()
     const Lauf eins = starte(QStringList{QStringLiteral("--arbeitsblatt"), gedruckt} + wahl);
     const Lauf zwei = starte(QStringList{QStringLiteral("--arbeitsblatt"), tastbar, QStringLiteral("--tastbar")} + wahl);
     QVERIFY2(eins.code == 0 && zwei.code == 0, qPrintable(eins.fehler + zwei.fehler));
+    NICHT_UNTER_WINDOWS(OHNE_POPPLER);
     auto punkte = [](const QString &pdf) {
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
@@ -751,6 +806,7 @@ void TestBefehlszeile::noDisplay_data()
 void TestBefehlszeile::noDisplay()
 {
     QFETCH(QStringList, argumente);
+    NICHT_UNTER_WINDOWS("Windows always has a display for the window");
     const Lauf lauf = starte(argumente, 30000);
     QVERIFY2(lauf.code == 1, qPrintable(QStringLiteral("%1: %2").arg(lauf.code).arg(lauf.fehler)));
     QCOMPARE(lauf.fehler.trimmed(),
@@ -764,7 +820,9 @@ void TestBefehlszeile::noDisplay()
 void TestBefehlszeile::wrongOptionEndsCleanly()
 {
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+#ifndef Q_OS_WIN // Windows always has its own platform, and no font thread to race with
     umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+#endif
     umgebung.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     umgebung.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     QStringList anders;
@@ -779,7 +837,10 @@ void TestBefehlszeile::wrongOptionEndsCleanly()
             anders << QStringLiteral("hangs");
             break;
         }
-        const QString fehler = QString::fromUtf8(prozess.readAllStandardError());
+        QString fehler = QString::fromUtf8(prozess.readAllStandardError());
+#ifdef Q_OS_WIN
+        fehler.remove(u'\r'); // Windows' C runtime ends a line with CR LF
+#endif
         if (prozess.exitStatus() != QProcess::NormalExit || prozess.exitCode() != 1
             || fehler != QStringLiteral("tessomat: Unbekannte Option 'x'.\n"))
             anders << QStringLiteral("%1 %2: %3").arg(prozess.exitStatus()).arg(prozess.exitCode()).arg(fehler);

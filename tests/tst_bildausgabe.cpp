@@ -18,8 +18,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#ifdef TESSOMAT_QT_SVG
 #include <QSvgGenerator>
 #include <QSvgRenderer>
+#endif
 #include <QXmlStreamReader>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,6 +48,7 @@ TStunde volleStunde()
     return s;
 }
 
+#ifdef TESSOMAT_QT_SVG
 // An SVG document rendered at `faktor` times its size onto white.
 QImage gerendert(const QByteArray &svg, double faktor)
 {
@@ -72,6 +75,7 @@ bool amRand(const QImage &bild, int x, int y)
         }
     return false;
 }
+#endif
 
 } // namespace
 
@@ -119,6 +123,9 @@ void TestBildausgabe::svgMatchesThePicture()
 {
     const QString pfad = ordner.filePath(QStringLiteral("bild.svg"));
     BildExportieren(pfad);
+#ifndef TESSOMAT_QT_SVG
+    QSKIP("reading the SVG back needs Qt SVG, which this Qt lacks");
+#else
     QSvgRenderer svg(pfad);
     QVERIFY(svg.isValid());
     QImage gerendert(kBild, QImage::Format_RGB32);
@@ -140,6 +147,7 @@ void TestBildausgabe::svgMatchesThePicture()
     QVERIFY2(abweichend == 0, qPrintable(QStringLiteral("%1 von %2 Pixeln weichen ab")
                                              .arg(abweichend)
                                              .arg(verglichen)));
+#endif
 }
 
 void TestBildausgabe::svgHoldsNothingOutsideThePicture()
@@ -177,6 +185,10 @@ void TestBildausgabe::svgDrawsWhatQtSvgDrew_data()
 void TestBildausgabe::svgDrawsWhatQtSvgDrew()
 {
     QFETCH(double, faktor);
+#ifndef TESSOMAT_QT_SVG
+    Q_UNUSED(faktor);
+    QSKIP("comparing with Qt SVG's generator needs Qt SVG, which this Qt lacks");
+#else
     QBuffer frueher;
     frueher.open(QIODevice::WriteOnly);
     {
@@ -195,6 +207,7 @@ void TestBildausgabe::svgDrawsWhatQtSvgDrew()
         for (int x = 0; x < soll.width(); ++x)
             abweichend += ist.pixel(x, y) != soll.pixel(x, y);
     QVERIFY2(abweichend == 0, qPrintable(QStringLiteral("%1 Pixel weichen ab").arg(abweichend)));
+#endif
 }
 
 // Title and description come back from the XML as written.
@@ -297,7 +310,8 @@ void TestBildausgabe::unknownEndingOrFolderRefused()
     } catch (const EDateifehler &e) {
         meldung = QString::fromUtf8(e.what());
     }
-    QVERIFY2(meldung.contains(grund) && meldung.contains(pfad), qPrintable(meldung));
+    // The path as the system writes it.
+    QVERIFY2(meldung.contains(grund) && meldung.contains(QDir::toNativeSeparators(pfad)), qPrintable(meldung));
     QVERIFY(!QFile::exists(pfad));
 }
 

@@ -18,9 +18,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#ifndef Q_OS_WIN
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -300,7 +302,8 @@ void TestStunde::refusedWholeWithLine()
     QVERIFY(oeffnen);
     Application::guarded([&] { StundeOeffnen(pfad); });
     QCOMPARE(fehler.size(), 1);
-    QVERIFY2(fehler[0].contains(QStringLiteral("„%1“").arg(pfad)), qPrintable(fehler[0]));
+    // A path is shown as the system writes it.
+    QVERIFY2(fehler[0].contains(QStringLiteral("„%1“").arg(QDir::toNativeSeparators(pfad))), qPrintable(fehler[0]));
     QCOMPARE(fehler[0].contains(QStringLiteral("Zeile %1: ").arg(zeile)), zeile > 0);
     QVERIFY2(fehler[0].contains(grund), qPrintable(fehler[0]));
 
@@ -363,6 +366,11 @@ void TestStunde::failedSaveKeepsOldFile_data()
 void TestStunde::failedSaveKeepsOldFile()
 {
     QFETCH(bool, nurLesbar);
+#ifdef Q_OS_WIN
+    // Windows ignores the read-only mark on a folder, and limits no file's size.
+    QSKIP(nurLesbar ? "Windows writes into a folder marked read-only all the same"
+                    : "Windows has no per-process file-size limit to stand for a full disk");
+#else
     if (nurLesbar && ::geteuid() == 0)
         QSKIP("root writes into a read-only folder all the same");
 
@@ -408,6 +416,7 @@ void TestStunde::failedSaveKeepsOldFile()
     QCOMPARE(altDatei.readAll(), alt);
     QCOMPARE(QDir(unterordner.path()).entryList(QDir::Files), QStringList{"alt.tessomat"});
     QCOMPARE(window->windowTitle(), titel);
+#endif
 }
 
 QTEST_MAIN(TestStunde)

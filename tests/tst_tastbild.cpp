@@ -5,6 +5,7 @@
 #include "mTastbild.h"
 #include "mTessomat.h"
 #include "platform/sysutils.h"
+#include "werkzeuge.h"
 
 #include <QImage>
 #include <QProcess>
@@ -161,6 +162,9 @@ void TestTastbild::brailleWieLiblouis()
     QString unsere;
     for (TBraillezelle z : zellen)
         unsere += QChar(0x2800 + z);
+    if (!festgelegt.isEmpty())
+        QCOMPARE(unsere, festgelegt);
+    NICHT_UNTER_WINDOWS(OHNE_LOU_TRANSLATE);
 
     // liblouis's own command-line translator, through its Unicode braille display table.
     QProcess lou;
@@ -171,8 +175,6 @@ void TestTastbild::brailleWieLiblouis()
     lou.closeWriteChannel();
     QVERIFY(lou.waitForFinished());
     QCOMPARE(unsere, QString::fromUtf8(lou.readAllStandardOutput()).trimmed());
-    if (!festgelegt.isEmpty())
-        QCOMPARE(unsere, festgelegt);
 }
 
 void TestTastbild::zellengeometrie()
@@ -198,6 +200,7 @@ void TestTastbild::zellengeometrie()
     const QString pdf = ordner.filePath(QStringLiteral("leer.pdf"));
     TastbildSchreiben(TTastbildInhalt(), pdf);
     const TTastbildPlan plan = TastbildPlanen(TTastbildInhalt());
+    NICHT_UNTER_WINDOWS(OHNE_POPPLER);
     const QImage bild = gerendert(pdf);
     QVERIFY(!bild.isNull());
     const QPointF m = Braillepunkte(plan.Seiten[0].Legende[0].Zellen, plan.Seiten[0].Legende[0].Ort).front();
@@ -213,6 +216,7 @@ void TestTastbild::nurSchwarzAufWeiss()
     QTemporaryDir ordner;
     const QString pdf = ordner.filePath(QStringLiteral("tastbild.pdf"));
     TastbildSchreiben(gedraengt(), pdf);
+    NICHT_UNTER_WINDOWS(OHNE_POPPLER);
     const QImage bild = gerendert(pdf);
     QVERIFY(!bild.isNull());
     QVERIFY(qAbs(bild.width() - 2970) <= 1 && qAbs(bild.height() - 2100) <= 1); // A4 landscape
@@ -250,6 +254,7 @@ void TestTastbild::beschriftungenHaltenAbstand()
     QTemporaryDir ordner;
     const QString pdf = ordner.filePath(QStringLiteral("tastbild.pdf"));
     TastbildSchreiben(s, pdf);
+    NICHT_UNTER_WINDOWS(OHNE_POPPLER);
     const QImage bild = gerendert(pdf);
     QVERIFY(!bild.isNull());
     for (const TTastbildSchrift &marke : seite.Marken) {
@@ -414,6 +419,7 @@ void TestTastbild::legende()
     QTemporaryDir ordner;
     const QString pdf = ordner.filePath(QStringLiteral("tastbild.pdf"));
     TastbildSchreiben(inhalt, pdf);
+    NICHT_UNTER_WINDOWS(OHNE_POPPLER);
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                              QStringLiteral("1"), pdf, QStringLiteral("-")});
@@ -501,7 +507,7 @@ void TestTastbild::unschreibbaresZielHinterlaesstNichts()
     };
     const QString fehlt = ordner.filePath(QStringLiteral("gibt es nicht/tastbild.pdf"));
     const QString fehler = fehlerBeim(fehlt);
-    QVERIFY2(fehler.startsWith(QStringLiteral("Das Tastbild kann nicht nach „%1“ geschrieben werden").arg(fehlt)),
+    QVERIFY2(fehler.startsWith(QStringLiteral("Das Tastbild kann nicht nach „%1“ geschrieben werden").arg(QDir::toNativeSeparators(fehlt))),
              qPrintable(fehler));
     QVERIFY(!QFileInfo::exists(fehlt));
 

@@ -7,6 +7,7 @@
 #include "mArbeitsblattDialog.h"
 #include "mTastblatt.h"
 #include "modal.h"
+#include "werkzeuge.h"
 #include "platform/application.h"
 #include "platform/sysutils.h"
 
@@ -327,6 +328,7 @@ void TestTastblatt::gleichePunkteWieGedruckt()
     const QString tastbar = ordner.filePath(QStringLiteral("tastbar-%1.pdf").arg(o.Nummer));
     ArbeitsblattSpeichern(blatt, gedruckt);
     TastblattSpeichern(blatt, tastbar);
+    NICHT_UNTER_WINDOWS(OHNE_POPPLER);
     const TPunktliste erwartet = punkteIn(pdfText(gedruckt));
     QCOMPARE(int(erwartet.size()), ArbeitsblattPunktzahl(o));
     QCOMPARE(punkteIn(pdfText(tastbar)), erwartet);
@@ -341,6 +343,7 @@ void TestTastblatt::brailleWieLiblouis()
     const TTastblattPlan plan = TastblattPlanen(blatt);
     const QString pdf = ordner.filePath(QStringLiteral("braille.pdf"));
     TastblattSpeichern(blatt, pdf);
+    NICHT_UNTER_WINDOWS(OHNE_POPPLER);
 
     QStringList ink, gelesen;
     std::set<QString> marken;
@@ -550,6 +553,7 @@ void TestTastblatt::zeichnungInWahrerGroesse()
 
     const QString pdf = ordner.filePath(QStringLiteral("wahr.pdf"));
     TastblattSpeichern(blatt, pdf);
+    NICHT_UNTER_WINDOWS(OHNE_POPPLER);
     const QImage bild = gerendert(pdf, int(s) + 1);
     QVERIFY(qAbs(bild.width() - 2100) <= 1 && qAbs(bild.height() - 2970) <= 1); // A4 portrait
     for (int y = 0; y < bild.height(); ++y) {
@@ -702,6 +706,7 @@ void TestTastblatt::vomPapierrandGemessen()
                                             QMarginsF(20, 25, 20, 25), QPageLayout::Millimeter));
         TastblattMalen(schreiber, plan);
     }
+    NICHT_UNTER_WINDOWS(OHNE_POPPLER);
     const QImage bild = gerendert(pdf, 1);
     QVERIFY(!bild.isNull());
     const TTastbildSchrift &zeile = plan.Seiten[0].Bloecke[0].Zeilen[0];
@@ -735,12 +740,14 @@ void TestTastblatt::dialogWaehltTastbar()
     });
     QTest::keyClick(d.CbTastbar, Qt::Key_Return);
     QCOMPARE(vorschlag, QStringLiteral("Arbeitsblatt-88-tastbar.pdf"));
-    const QString text = pdfText(ziel + QStringLiteral(".pdf"));
-    QVERIFY2(text.contains(QStringLiteral("Lösungen zu Blatt Nr. 88")) && text.contains(QStringLiteral("Seite 1 von")),
-             qPrintable(text));
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(d.Ergebnis(), QStringLiteral("Tastbares Arbeitsblatt Nr. 88 gespeichert als aus dem Dialog.pdf."));
     QVERIFY(fehler.isEmpty());
+    QVERIFY(QFile::exists(ziel + QStringLiteral(".pdf")));
+    NICHT_UNTER_WINDOWS(OHNE_POPPLER);
+    const QString text = pdfText(ziel + QStringLiteral(".pdf"));
+    QVERIFY2(text.contains(QStringLiteral("Lösungen zu Blatt Nr. 88")) && text.contains(QStringLiteral("Seite 1 von")),
+             qPrintable(text));
 }
 
 // "Drucken …" with the choice sends the tactile sheet to the printer chosen
@@ -753,6 +760,9 @@ void TestTastblatt::dialogDrucktTastbar()
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     QVERIFY(d.CbTastbar->isChecked());
+#ifdef Q_OS_WIN
+    QSKIP("Windows' print dialog is the system's own, no Qt dialog a test can fill in");
+#endif
     const QString ziel = ordner.filePath(QStringLiteral("gedruckt.pdf"));
     whenModal([&](QWidget *modal) {
         auto *dialog = qobject_cast<QPrintDialog *>(modal);

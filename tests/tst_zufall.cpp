@@ -37,8 +37,14 @@
 
 namespace {
 
-// A few seconds, also under the sanitizers.
+// A few seconds, also under the sanitizers. Under Wine a step takes some
+// 0.4 s, so there a tenth of the run keeps within QtTest's five minutes for
+// a test function; that every part is reached is checked by the longer runs.
+#ifdef Q_OS_WIN
+constexpr int kStandardSchritte = 500;
+#else
 constexpr int kStandardSchritte = 5000;
+#endif
 
 const QString kEndzeile = QStringLiteral("---Ende---Keine weiteren Punkte möglich---");
 constexpr QSize kBildgroesse(737, 704);

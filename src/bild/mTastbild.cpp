@@ -16,6 +16,16 @@
 
 #include <liblouis.h>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -55,9 +65,27 @@ QString tabellenordner()
                                     + QStringLiteral("/share/liblouis/tables"));
 }
 
+// liblouis splits what it is given at commas, as a list of tables: a folder
+// whose path holds one is named by its short path (8.3 names have no comma),
+// and where Windows keeps no short names there, the tables cannot be named.
 QByteArray tabelle()
 {
-    return (tabellenordner() + u'\\' + QLatin1String(BrailleTabelle)).toLocal8Bit();
+    QString ordner = tabellenordner();
+    if (ordner.contains(u',')) {
+        const std::wstring lang = ordner.toStdWString();
+        const DWORD noetig = GetShortPathNameW(lang.c_str(), nullptr, 0);
+        std::wstring kurz(noetig, L'\0');
+        const DWORD laenge = noetig > 0 ? GetShortPathNameW(lang.c_str(), kurz.data(), noetig) : 0;
+        if (laenge > 0 && laenge < noetig)
+            ordner = QString::fromWCharArray(kurz.data(), int(laenge));
+        if (ordner.contains(u','))
+            throw EDateifehler(
+                QStringLiteral("Tessomat liegt in einem Ordner, dessen Pfad ein Komma enthält („%1“): "
+                               "dort findet die Blindenschrift-Bibliothek ihre Tabellen nicht. Bitte "
+                               "Tessomat in einen Ordner ohne Komma im Pfad legen.")
+                    .arg(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())));
+    }
+    return (ordner + u'\\' + QLatin1String(BrailleTabelle)).toLocal8Bit();
 }
 
 QString bibliothekFehlt()
@@ -1026,8 +1054,9 @@ void TastseiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm)
 void TastbildSchreiben(const TTastbildInhalt &inhalt, const QString &pfad)
 {
     const TTastbildPlan plan = TastbildPlanen(OhneWiederholungen(inhalt));
-    PdfSpeichern(pfad, QStringLiteral("Das Tastbild kann nicht nach „%1“ geschrieben werden.\n").arg(pfad),
-                 {QPageLayout::Landscape, PdfAufloesung, QStringLiteral("Tastbild")}, plan.Seiten.size(),
+    const QString kopf = QStringLiteral("Das Tastbild kann nicht nach „%1“ geschrieben werden.\n")
+                             .arg(QDir::toNativeSeparators(pfad));
+    PdfSpeichern(pfad, kopf, {QPageLayout::Landscape, PdfAufloesung, QStringLiteral("Tastbild")}, plan.Seiten.size(),
                  [&](QPainter &p, std::size_t i, double proMm) { seiteMalen(p, plan.Seiten[i], proMm); });
 }
 
