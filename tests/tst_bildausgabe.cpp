@@ -238,10 +238,13 @@ void TestBildausgabe::pdfIsAWorksheet_data()
     QTest::addColumn<bool>("drucker");
     QTest::addColumn<int>("vektoren");
     QTest::addColumn<int>("seiten");
-    QTest::newRow("Export") << false << 0 << 1;
-    QTest::newRow("Drucker") << true << 0 << 1;
+    QTest::addColumn<bool>("raum"); // a plane and a line drawn too
+    QTest::newRow("Export") << false << 0 << 1 << false;
+    QTest::newRow("Drucker") << true << 0 << 1 << false;
     // A long vector list goes on over a further page.
-    QTest::newRow("lange Liste") << false << 40 << 2;
+    QTest::newRow("lange Liste") << false << 40 << 2 << false;
+    QTest::newRow("Geraden und Ebenen") << false << 0 << 1 << true;
+    QTest::newRow("Geraden und Ebenen, gedruckt") << true << 0 << 1 << true;
 }
 
 void TestBildausgabe::pdfIsAWorksheet()
@@ -249,13 +252,17 @@ void TestBildausgabe::pdfIsAWorksheet()
     QFETCH(bool, drucker);
     QFETCH(int, vektoren);
     QFETCH(int, seiten);
+    QFETCH(bool, raum);
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
     TStunde stunde = volleStunde();
     for (int k = 0; k < vektoren; ++k)
         stunde << PaarSchritt(TSchritt::Vektor, k % 13 + 1, (k * 7) % 13 + 1);
+    if (raum)
+        stunde << EbeneSchritt(1, 2, 3) << GeradeSchritt(4, 5);
     StundeAbspielen(stunde);
+    QCOMPARE(window->LiBoVektoren->count() > Lektion().Vektoren().size(), raum);
 
     const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
     if (drucker) {
@@ -276,6 +283,7 @@ void TestBildausgabe::pdfIsAWorksheet()
     const QString text = QString::fromUtf8(prozess.readAllStandardOutput());
     QCOMPARE(text.count(u'\f'), seiten);
     const QString einfach = text.simplified();
+    QCOMPARE(einfach.contains(QStringLiteral("Geraden und Ebenen")), raum);
     for (const QListWidget *liste : {window->LiBoPunkte, window->LiBoVektoren})
         for (int i = 0; i < liste->count(); ++i)
             QVERIFY2(einfach.contains(liste->item(i)->text().simplified()),

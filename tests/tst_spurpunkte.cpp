@@ -4,8 +4,10 @@
 
 #include "mArbeitsblatt.h"
 #include "mBlattcode.h"
+#include "mFiguren.h"
 #include "mGeometrietext.h"
 #include "mRaumgeometrie.h"
+#include "mStundendatei.h"
 #include "mTastblatt.h"
 #include "mTastregeln.h"
 #include "platform/sysutils.h"
@@ -35,6 +37,7 @@ private slots:
     void imBereich_data();
     void imBereich();
     void andereAufgabenBleiben();
+    void loesungZeigtEbene();
     void befehlszeile();
     void zumTasten_data();
     void zumTasten();
@@ -132,6 +135,26 @@ void TestSpurpunkte::andereAufgabenBleiben()
         QCOMPARE(mit.Code, QString(ohne.Code).replace(QStringLiteral("-EAV-"), QStringLiteral("-EAVS-")));
         QCOMPARE(mit.Aufgaben.back().Punkte.front().Name, QChar(u'A' + ArbeitsblattPunktzahl(o) - 3));
     }
+}
+
+// The solution opened in the window draws the plane through the exercise's
+// points, so its Spurdreieck shows; a plane whose points no longer fit the
+// window's slots is left out with them.
+void TestSpurpunkte::loesungZeigtEbene()
+{
+    const QByteArray text = ArbeitsblattAlsStunde(ArbeitsblattWaehlen(nurSpurpunkte(2026, 5)));
+    QVERIFY(text.endsWith("\nPunkte zeichnen\nEbene 1 2 3\n"));
+    TLektion lektion;
+    lektion.Abspielen(StundeLesen(text));
+    const TRaumfiguren figuren = Raumfiguren(lektion);
+    QCOMPARE(figuren.Ebenen.size(), 1);
+    QCOMPARE(geschriebeneKoordinatenform(figuren.Ebenen.front().Name, figuren.Ebenen.front().Ebene.Form),
+             QStringLiteral("E: 2x + y + 3z = 5"));
+
+    TArbeitsblattOptionen voll;
+    voll.Spurpunkte = true;
+    QVERIFY(ArbeitsblattPunktzahl(voll) > MaxPunkte);
+    QVERIFY(!ArbeitsblattAlsStunde(ArbeitsblattWaehlen(voll)).contains("\nEbene "));
 }
 
 void TestSpurpunkte::befehlszeile()

@@ -558,7 +558,7 @@ int ArbeitsblattPunktzahl(const TArbeitsblattOptionen &o)
 
 QByteArray ArbeitsblattAlsStunde(const TArbeitsblatt &blatt)
 {
-    TStunde punkte, vektoren;
+    TStunde punkte, figuren;
     int slot = 0;
     for (const TAufgabe &a : blatt.Aufgaben) {
         const int erster = slot + 1;
@@ -568,11 +568,14 @@ QByteArray ArbeitsblattAlsStunde(const TArbeitsblatt &blatt)
                                        QString::number(p.Z));
         for (const auto &[von, nach] : a.Vektoren)
             if (erster + std::max(von, nach) <= MaxPunkte)
-                vektoren << PaarSchritt(TSchritt::Vektor, erster + von, erster + nach);
+                figuren << PaarSchritt(TSchritt::Vektor, erster + von, erster + nach);
+        // The plane drawn shows its Spurdreieck, the answer to the exercise.
+        if (a.Art == TAufgabenart::Spurpunkte && erster + 2 <= MaxPunkte)
+            figuren << EbeneSchritt(erster, erster + 1, erster + 2);
     }
     if (slot > 0)
         punkte << ZeichnenSchritt();
-    return StundeSchreiben(punkte + vektoren,
+    return StundeSchreiben(punkte + figuren,
                            QStringLiteral("Lösung zu Blatt Nr. %1").arg(blatt.Nummer));
 }
 

@@ -31,12 +31,26 @@ TCanvas &leinwand()
 // The picture's share of its page at most, so that the lists below it have room.
 constexpr double kBildAnteil = 0.62;
 
-// A column of lines below the picture, continued page by page.
+// A column of lines below the picture, continued page by page: headings
+// bold, a blank row before every heading but the first.
 struct TSpalte
 {
+    struct TZeile
+    {
+        QString Text;
+        bool Ueberschrift = false;
+    };
     double Links = 0;
-    QString Ueberschrift;
-    QStringList Zeilen;
+    QList<TZeile> Zeilen;
+
+    void Abschnitt(const QString &ueberschrift, const QStringList &zeilen)
+    {
+        if (!Zeilen.isEmpty())
+            Zeilen << TZeile{};
+        Zeilen << TZeile{ueberschrift, true};
+        for (const QString &z : zeilen)
+            Zeilen << TZeile{z};
+    }
 };
 
 void spaltenSetzen(QPainter &p, QPagedPaintDevice &seiten, QList<TSpalte> spalten, double oben)
@@ -46,26 +60,19 @@ void spaltenSetzen(QPainter &p, QPagedPaintDevice &seiten, QList<TSpalte> spalte
     fett.setBold(true);
     const double zeile = QFontMetricsF(normal, &seiten).lineSpacing();
     auto offen = [&spalten] {
-        return std::any_of(spalten.cbegin(), spalten.cend(), [](const TSpalte &s) {
-            return !s.Ueberschrift.isEmpty() || !s.Zeilen.isEmpty();
-        });
+        return std::any_of(spalten.cbegin(), spalten.cend(), [](const TSpalte &s) { return !s.Zeilen.isEmpty(); });
     };
     for (;;) {
         const qsizetype platz = std::max<qsizetype>(1, qsizetype((seiten.height() - oben) / zeile));
         for (TSpalte &s : spalten) {
-            qsizetype reihe = 0;
-            if (!s.Ueberschrift.isEmpty()) {
-                p.setFont(fett);
-                p.drawText(QPointF(s.Links, oben + zeile), s.Ueberschrift);
-                s.Ueberschrift.clear();
-                reihe = 1;
+            const qsizetype n = std::min(platz, s.Zeilen.size());
+            for (qsizetype i = 0; i < n; ++i) {
+                p.setFont(s.Zeilen[i].Ueberschrift ? fett : normal);
+                p.drawText(QPointF(s.Links, oben + zeile * double(i + 1)), s.Zeilen[i].Text);
             }
-            p.setFont(normal);
-            const qsizetype n = std::min(platz - reihe, s.Zeilen.size());
-            for (qsizetype i = 0; i < n; ++i)
-                p.drawText(QPointF(s.Links, oben + zeile * double(reihe + i + 1)), s.Zeilen[i]);
             s.Zeilen.remove(0, n);
         }
+        p.setFont(normal);
         if (!offen())
             return;
         seiten.newPage();
@@ -170,26 +177,33 @@ void BildseiteZeichnen(QPainter &p, QPagedPaintDevice &seiten)
     const QFontMetricsF masse(schrift, &seiten);
     QStringList punkte = Lektion().Punktliste();
     QStringList vektoren = Lektion().Vektorliste();
+    QStringList raum = Raumliste(Lektion());
     auto breitste = [&masse](const QString &kopf, const QStringList &zeilen) {
         double b = masse.horizontalAdvance(kopf);
         for (const QString &z : zeilen)
             b = std::max(b, masse.horizontalAdvance(z));
         return b;
     };
+    const QString vektorKopf = QStringLiteral("Vektoren"), raumKopf = QStringLiteral("Geraden und Ebenen");
     const double abstand = masse.averageCharWidth() * 4;
     double punktBreite = breitste(QStringLiteral("Punkte"), punkte);
+    const double rechtsBreite = std::max(breitste(vektorKopf, vektoren), raum.isEmpty() ? 0.0 : breitste(raumKopf, raum));
     // Lists that fit stand as they are; longer lines are broken within their
     // column, the points keeping at most half the width.
-    if (punktBreite + abstand + breitste(QStringLiteral("Vektoren"), vektoren) > breite) {
+    if (punktBreite + abstand + rechtsBreite > breite) {
         punktBreite = std::min(punktBreite, (breite - abstand) / 2);
         punkte = umbrochen(punkte, masse, punktBreite);
         vektoren = umbrochen(vektoren, masse, breite - punktBreite - abstand);
+        raum = umbrochen(raum, masse, breite - punktBreite - abstand);
     }
-    const QList<TSpalte> spalten = {
-        {0, QStringLiteral("Punkte"), punkte},
-        {punktBreite + abstand, QStringLiteral("Vektoren"), vektoren},
-    };
-    spaltenSetzen(p, seiten, spalten, bildHoehe + masse.lineSpacing());
+    TSpalte links, rechts;
+    rechts.Links = punktBreite + abstand;
+    links.Abschnitt(QStringLiteral("Punkte"), punkte);
+    rechts.Abschnitt(vektorKopf, vektoren);
+    // Lines and planes under a heading of their own, below the vectors.
+    if (!raum.isEmpty())
+        rechts.Abschnitt(raumKopf, raum);
+    spaltenSetzen(p, seiten, {links, rechts}, bildHoehe + masse.lineSpacing());
 }
 
 void BildExportieren(const QString &pfad)
