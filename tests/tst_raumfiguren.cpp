@@ -62,6 +62,7 @@ private slots:
     void words();
     void planeIsShadedAndLineCrossesTheImage();
     void svgShadesThePlaneAndTactileLegendNamesIt();
+    void tactileLegendNamesASpurpunktBesideAPoint();
 };
 
 void TestRaumfiguren::fileRoundTrip()
@@ -281,6 +282,18 @@ void TestRaumfiguren::svgShadesThePlaneAndTactileLegendNamesIt()
     QCOMPARE(seite.Punkte.size(), punkte + 1);
     QVERIFY(std::any_of(seite.Marken.begin(), seite.Marken.end(),
                         [&](const TTastbildSchrift &m) { return m.Punkt == int(punkte); }));
+    Lektion().Zuruecksetzen();
+}
+
+// The plane through (3|−2|4), (−1|3|1) and (2|2|2) meets the z axis at
+// 28/11, whose raised dot stands less than 3 mm from Red's at (0|0|2): the
+// legend names the pair, the Spurpunkt by what it is, since it has no number.
+void TestRaumfiguren::tactileLegendNamesASpurpunktBesideAPoint()
+{
+    Lektion().Abspielen(punkte({"0|0|2", "3|-2|4", "-1|3|1", "2|2|2"}) << EbeneSchritt(2, 3, 4));
+    const QStringList legende = TastbildPlanen(TastbildInhalt()).Legendenzeilen;
+    QVERIFY2(legende.contains(QStringLiteral("Weniger als 3 mm voneinander liegen die Punkte 1 und ein Spurpunkt.")),
+             qPrintable(legende.join(u'\n')));
     Lektion().Zuruecksetzen();
 }
 

@@ -437,7 +437,14 @@ std::vector<std::vector<std::vector<TBraillezelle>>> legendenBloecke(const std::
 // naming each dot, line or arrow once.
 QStringList hinweise(const TTastbildSeite &seite, const TFiguren &f)
 {
-    auto nr = [&](int i) { return i < 0 ? QStringLiteral("?") : QString::number(f.punkte[static_cast<size_t>(i)]->Nr); };
+    // Dots past the lesson's points are Spurpunkte, which have no number.
+    auto nr = [&](int i) {
+        if (i < 0)
+            return QStringLiteral("?");
+        if (static_cast<size_t>(i) >= f.punkte.size())
+            return QStringLiteral("ein Spurpunkt");
+        return QString::number(f.punkte[static_cast<size_t>(i)]->Nr);
+    };
     auto strecke = [&](int i) {
         const TTastbildStrich &s = seite.Striche[static_cast<size_t>(i)];
         if (s.Art == TTastbildStrich::Raumfigur)
