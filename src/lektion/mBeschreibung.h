@@ -17,6 +17,8 @@ struct TSchritt;
 QString gesprochen(std::int64_t zahl);
 // "x 1, y 2, z 3": the values the lesson holds for slot k.
 QString gesprocheneKoordinaten(const TLektion &lektion, int k);
+// "3, minus 2, minus 5": second point minus first, exact.
+QString gesprocheneKomponenten(const TLektion &lektion, int von, int nach);
 // "Punkt Red: x 1, y 2, z 3".
 QString gesprochenerPunkt(const TLektion &lektion, int k);
 // "Vektor von Red nach Lime: 3, minus 2, minus 5".

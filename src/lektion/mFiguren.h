@@ -48,6 +48,17 @@ TRaumfiguren Raumfiguren(const TLektion &lektion);
 
 TGitterpunkt Gitterpunkt(const TPunkt &p);
 
+// ---- Why a Gerade or an Ebene cannot be drawn (the kinds' Einwand) ----
+// A slot among the first `anzahl` of s that is not listed or not plotted
+// yet; `figur` is the kind's word, "Gerade" or "Ebene".
+QString SlotEinwand(const TLektion &lektion, const TSchritt &s, const QString &figur, int anzahl);
+// The colour names of the first `anzahl` slots of s.
+QStringList Punktnamen(const TSchritt &s, int anzahl);
+// The same figure, through the same points in any order, drawn already;
+// `name` names the figures of kind `art` by their number.
+QString DoppelEinwand(const TLektion &lektion, const TSchritt &s, const QString &figur, TFigur::TArt art,
+                      QString (*name)(int));
+
 // The list's lines for them: each line's Parameterform and Spurpunkte, each
 // plane's Parameterform, Koordinatenform and Spurpunkte, then how every two
 // lines and every line and plane lie. Empty when there are none.

@@ -1,5 +1,7 @@
 #include "mLektion.h"
 
+#include "mArten.h"
+
 #include "platform/sysutils.h"
 
 QString Farbname(int k)
@@ -124,29 +126,12 @@ TKoordinate KoordinateBeurteilen(const QString &text)
 
 bool TLektion::Erlaubt(const TSchritt &s) const
 {
-    auto punkt = [this](int nr) { return nr >= 1 && nr <= Anzahl(); };
-    switch (s.Art) {
-    case TSchritt::Punkt: {
-        if (!NeuerPunktMoeglich())
-            return false;
-        for (const QString &text : {s.X, s.Y, s.Z})
-            if (KoordinateBeurteilen(text) != TKoordinate::Erlaubt)
-                return false;
-        return true;
-    }
-    case TSchritt::PunkteZeichnen:
-        return PunkteZeichnenMoeglich();
-    case TSchritt::Vektor:
-    case TSchritt::Linie:
-    case TSchritt::Pfeil:
-        return VektorenMoeglich() && punkt(s.Von) && punkt(s.Nach);
-    case TSchritt::Neu:
-        return true;
-    case TSchritt::Gerade:
-    case TSchritt::Ebene:
-        return Einwand(s).isEmpty();
-    }
-    return false;
+    return ArtAufrufen(s.Art, [&]<class K>() { return K::Erlaubt(*this, s); });
+}
+
+QString TLektion::Einwand(const TSchritt &s) const
+{
+    return ArtAufrufen(s.Art, [&]<class K>() { return K::Einwand(*this, s); });
 }
 
 TLektion::TStand TLektion::jetzt() const
@@ -302,10 +287,15 @@ QString TLektion::FigurEintragen(const TSchritt &s)
     const QString einwand = Einwand(s);
     if (!einwand.isEmpty())
         return einwand;
-    const TFigur::TArt art = s.Art == TSchritt::Gerade ? TFigur::Gerade : TFigur::Ebene;
-    figur(art, s.Von, s.Nach, s.Art == TSchritt::Ebene ? s.Dritter : 0);
-    merken(s);
-    emit figurEingetragen(figuren.constLast());
+    // Only a Gerade's or an Ebene's kind names the figure its step draws.
+    ArtAufrufen(s.Art, [&]<class K>() {
+        if constexpr (requires { K::Figur(s); }) {
+            const TFigur f = K::Figur(s);
+            figur(f.Art, f.Von, f.Nach, f.Dritter);
+            merken(s);
+            emit figurEingetragen(figuren.constLast());
+        }
+    });
     return {};
 }
 
@@ -316,39 +306,7 @@ void TLektion::VektorenAus()
 
 void TLektion::Ausfuehren(const TSchritt &s)
 {
-    switch (s.Art) {
-    case TSchritt::Punkt:
-        PunktEintragen(s.X, s.Y, s.Z);
-        break;
-    case TSchritt::PunkteZeichnen:
-        PunkteZeichnen();
-        break;
-    case TSchritt::Vektor:
-        AuswahlErster(s.Von);
-        AuswahlZweiter(s.Nach);
-        VektorDarstellen();
-        break;
-    case TSchritt::Linie:
-        AuswahlErster(s.Von);
-        AuswahlZweiter(s.Nach);
-        PunkteVerbinden();
-        break;
-    case TSchritt::Pfeil:
-        // Picked, the dialog closed with "Fertig / Schließen", and the arrow
-        // drawn from a new one: only the slot numbers remain.
-        AuswahlErster(s.Von);
-        AuswahlZweiter(s.Nach);
-        AuswahlTexteVergessen();
-        VektorDarstellen();
-        break;
-    case TSchritt::Neu:
-        Neu();
-        break;
-    case TSchritt::Gerade:
-    case TSchritt::Ebene:
-        FigurEintragen(s);
-        break;
-    }
+    ArtAufrufen(s.Art, [&]<class K>() { K::Ausfuehren(*this, s); });
 }
 
 void TLektion::DateiNennen(const QString &pfad)
