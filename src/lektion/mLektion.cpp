@@ -1,7 +1,5 @@
 #include "mLektion.h"
 
-#include "mArten.h"
-
 #include "platform/sysutils.h"
 
 QString Farbname(int k)
@@ -122,16 +120,6 @@ TKoordinate KoordinateBeurteilen(const QString &text)
     if (!wert)
         return TKoordinate::KeineZahl;
     return KoordinateErlaubt(*wert) ? TKoordinate::Erlaubt : TKoordinate::ZuGross;
-}
-
-bool TLektion::Erlaubt(const TSchritt &s) const
-{
-    return ArtAufrufen(s.Art, [&]<class K>() { return K::Erlaubt(*this, s); });
-}
-
-QString TLektion::Einwand(const TSchritt &s) const
-{
-    return ArtAufrufen(s.Art, [&]<class K>() { return K::Einwand(*this, s); });
 }
 
 TLektion::TStand TLektion::jetzt() const
@@ -282,31 +270,9 @@ void TLektion::PunkteVerbinden()
     emit punkteVerbunden(auswahlVollstaendig);
 }
 
-QString TLektion::FigurEintragen(const TSchritt &s)
-{
-    const QString einwand = Einwand(s);
-    if (!einwand.isEmpty())
-        return einwand;
-    // Only a Gerade's or an Ebene's kind names the figure its step draws.
-    ArtAufrufen(s.Art, [&]<class K>() {
-        if constexpr (requires { K::Figur(s); }) {
-            const TFigur f = K::Figur(s);
-            figur(f.Art, f.Von, f.Nach, f.Dritter);
-            merken(s);
-            emit figurEingetragen(figuren.constLast());
-        }
-    });
-    return {};
-}
-
 void TLektion::VektorenAus()
 {
     vektorenEin = false;
-}
-
-void TLektion::Ausfuehren(const TSchritt &s)
-{
-    ArtAufrufen(s.Art, [&]<class K>() { K::Ausfuehren(*this, s); });
 }
 
 void TLektion::DateiNennen(const QString &pfad)

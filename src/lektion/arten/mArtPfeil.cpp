@@ -1,6 +1,6 @@
 #include "mArtPfeil.h"
 
-#include "mBeschreibung.h"
+#include "mGesprochen.h"
 #include "mPaar.h"
 
 QString TArtPfeil::Zeitpunkt(const TLektion &lektion)

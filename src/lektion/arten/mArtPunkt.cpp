@@ -1,6 +1,6 @@
 #include "mArtPunkt.h"
 
-#include "mBeschreibung.h"
+#include "mGesprochen.h"
 
 QString TArtPunkt::Zeitpunkt(const TLektion &lektion)
 {

@@ -1,6 +1,6 @@
 #include "mArtPunkteZeichnen.h"
 
-#include "mBeschreibung.h"
+#include "mGesprochen.h"
 
 QString TArtPunkteZeichnen::Zeitpunkt(const TLektion &lektion)
 {
