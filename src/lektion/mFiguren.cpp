@@ -79,27 +79,22 @@ TRaumfiguren Raumfiguren(const TLektion &lektion)
     return r;
 }
 
-QStringList Punktnamen(const TSchritt &s, int anzahl)
-{
-    return punktnamen(s, anzahl);
-}
-
-QString SlotEinwand(const TLektion &lektion, const TSchritt &s, const QString &figur, int anzahl)
+QString Raumeinwand(const TLektion &lektion, const TSchritt &s, const QString &figur, int anzahl, TFigur::TArt art,
+                    QString (*name)(int), TFigurenurteil (*urteilen)(const std::array<TGitterpunkt, 3> &))
 {
     const std::array<int, 3> stellen = {s.Von, s.Nach, s.Dritter};
+    std::array<TGitterpunkt, 3> punkte{};
     for (int i = 0; i < anzahl; ++i) {
         const int k = stellen[std::size_t(i)];
         if (k < 1 || k > lektion.Anzahl())
             return QStringLiteral("Keine %1: einen Punkt %2 gibt es nicht.").arg(figur).arg(k);
         if (k > lektion.Gezeichnet())
             return QStringLiteral("Keine %1: %2 ist noch nicht gezeichnet.").arg(figur, Farbname(k));
+        punkte[std::size_t(i)] = Gitterpunkt(lektion.Punkte()[k - 1]);
     }
-    return {};
-}
-
-QString DoppelEinwand(const TLektion &lektion, const TSchritt &s, const QString &figur, TFigur::TArt art,
-                      QString (*name)(int))
-{
+    const TFigurenurteil urteil = urteilen(punkte);
+    if (!urteil.erlaubt())
+        return Verweigerungstext(urteil, punktnamen(s, anzahl));
     int nummer = 0;
     for (const TFigur &f : lektion.Figuren()) {
         if (f.Art != art)

@@ -1,18 +1,11 @@
 #include "mArtEbene.h"
 
 #include "mFiguren.h"
-#include "mGeometrietext.h"
 
 QString TArtEbene::Einwand(const TLektion &lektion, const TSchritt &s)
 {
-    const QString figur = QLatin1String(Wort);
-    if (const QString slot = SlotEinwand(lektion, s, figur, Slots); !slot.isEmpty())
-        return slot;
-    auto punkt = [&lektion](int k) { return Gitterpunkt(lektion.Punkte()[k - 1]); };
-    const TFigurenurteil urteil = EbeneBeurteilen(punkt(s.Von), punkt(s.Nach), punkt(s.Dritter));
-    if (!urteil.erlaubt())
-        return Verweigerungstext(urteil, Punktnamen(s, Slots));
-    return DoppelEinwand(lektion, s, figur, Figurart, Ebenenname);
+    return Raumeinwand(lektion, s, QLatin1String(Wort), Slots, Figurart, Ebenenname,
+                       [](const std::array<TGitterpunkt, 3> &p) { return EbeneBeurteilen(p[0], p[1], p[2]); });
 }
 
 bool TArtEbene::Erlaubt(const TLektion &lektion, const TSchritt &s)

@@ -1,18 +1,11 @@
 #include "mArtGerade.h"
 
 #include "mFiguren.h"
-#include "mGeometrietext.h"
 
 QString TArtGerade::Einwand(const TLektion &lektion, const TSchritt &s)
 {
-    const QString figur = QLatin1String(Wort);
-    if (const QString slot = SlotEinwand(lektion, s, figur, Slots); !slot.isEmpty())
-        return slot;
-    auto punkt = [&lektion](int k) { return Gitterpunkt(lektion.Punkte()[k - 1]); };
-    const TFigurenurteil urteil = GeradeBeurteilen(punkt(s.Von), punkt(s.Nach));
-    if (!urteil.erlaubt())
-        return Verweigerungstext(urteil, Punktnamen(s, Slots));
-    return DoppelEinwand(lektion, s, figur, Figurart, Geradenname);
+    return Raumeinwand(lektion, s, QLatin1String(Wort), Slots, Figurart, Geradenname,
+                       [](const std::array<TGitterpunkt, 3> &p) { return GeradeBeurteilen(p[0], p[1]); });
 }
 
 bool TArtGerade::Erlaubt(const TLektion &lektion, const TSchritt &s)
