@@ -21,7 +21,8 @@
 //   Gesprochen what undo and redo say of it
 // A kind that leaves a figure in the picture names its TFigur::TArt
 // (Figurart) and what the picture's description says of that figure
-// (Figurtext). mArten.h registers the kinds; the picture layer draws each
+// (Figurtext); a Gerade and an Ebene also the figure their step draws
+// (Figur), which TLektion::FigurEintragen keeps. mArten.h registers the kinds; the picture layer draws each
 // one (TZeichnung).
 
 enum class TZeilenform {
