@@ -1,124 +1,29 @@
 #include "mBild.h"
 
 #include "mSchraegbild.h"
-#include "mRaumbild.h"
-#include "platform/sysutils.h"
+#include "mZeichnungen.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-
-const std::array<TFarbeintrag, MaxPunkte + 1> Farbtabelle = {{
-    {Farbnamen[0], clBlack},
-    {Farbnamen[1], clRed},
-    {Farbnamen[2], clLime},
-    {Farbnamen[3], clYellow},
-    {Farbnamen[4], clBlue},
-    {Farbnamen[5], clFuchsia},
-    {Farbnamen[6], clAqua},
-    {Farbnamen[7], clMaroon},
-    {Farbnamen[8], clGreen},
-    {Farbnamen[9], clOlive},
-    {Farbnamen[10], clNavy},
-    {Farbnamen[11], clPurple},
-    {Farbnamen[12], clTeal},
-    {Farbnamen[13], clGray},
-    {Farbnamen[14], clSilver},
-}};
-
-// ---- Arrow -----------------------------------------------------------------------
-
-namespace {
-
-// The extended value nearest to pi; twice it is exact.
-constexpr long double Pi = 3.14159265358979323846264338327950288L;
-
-long double GradInBogen(long double x)
-{
-    return ((x * 2) * Pi) / 360;
-}
-
-long double BogenInGrad(long double x)
-{
-    return (x * 360) / (2 * Pi);
-}
-
-// Direction from start to end in degrees, counter-clockwise from the right
-// with up as positive, 0 <= alpha < 360; 0 when the points coincide.
-long double richtung(TPoint start, TPoint end)
-{
-    long double phi = 0;
-    if (end.X != start.X) {
-        const long double q =
-            static_cast<long double>(end.Y - start.Y) / static_cast<long double>(end.X - start.X);
-        phi = BogenInGrad(std::atan(q));
-    }
-    if (end.X > start.X && end.Y == start.Y)
-        return 0;
-    if (end.X > start.X && end.Y < start.Y)
-        return 0 - phi;
-    if (end.X == start.X && end.Y < start.Y)
-        return 90;
-    if (end.X < start.X && end.Y < start.Y)
-        return 180 - phi;
-    if (end.X < start.X && end.Y == start.Y)
-        return 180;
-    if (end.X < start.X && end.Y > start.Y)
-        return 180 - phi;
-    if (end.X == start.X && end.Y > start.Y)
-        return 270;
-    if (end.X > start.X && end.Y > start.Y)
-        return 360 - phi;
-    return 0;
-}
-
-// Ten pixels from the tip at the given angle, turned back along the shaft
-// and carried into screen coordinates, where y grows downward.
-TPoint fluegel(TPoint end, long double winkel)
-{
-    const qint64 x = Round(end.X - std::cos(GradInBogen(winkel)) * 10);
-    const qint64 y = Round(std::sin(GradInBogen(winkel)) * 10 + end.Y);
-    return Point(x, y);
-}
-
-} // namespace
-
-std::array<TPoint, 3> pfeilspitze(TPoint start, TPoint end)
-{
-    const long double alpha = richtung(start, end);
-    const TPoint fluegelMinus = fluegel(end, alpha - 25);
-    const TPoint fluegelPlus = fluegel(end, alpha + 25);
-    return {end, fluegelMinus, fluegelPlus};
-}
-
-void zeichnePfeil(TCanvas &canvas, TPoint start, TPoint end)
-{
-    canvas.Brush.Color = clBlack;
-    canvas.Pen.Style = psSolid;
-    canvas.MoveTo(start.X, start.Y);
-    canvas.LineTo(end.X, end.Y);
-    const std::array<TPoint, 3> spitze = pfeilspitze(start, end);
-    canvas.Brush.Color = clBlack;
-    canvas.Polygon({spitze[0], spitze[1], spitze[2]});
-}
 
 // ---- The one picture -------------------------------------------------------------
 
 TBild::TBild(const TLektion &lektion) : lektion(lektion)
 {
     connect(&lektion, &TLektion::neu, this, &TBild::neuZeichnen);
-    connect(&lektion, &TLektion::punkteGezeichnet, this, &TBild::punkteZeichnen);
-    connect(&lektion, &TLektion::vektorDargestellt, this, [this](bool, bool gezeichnet) {
-        if (gezeichnet)
-            pfeilZeichnen(this->lektion.AuswahlNr1(), this->lektion.AuswahlNr2());
+    // What each command draws is its step's, the one it just added.
+    auto gezeichnet = [this] { schrittZeichnen(this->lektion.Schritte().constLast()); };
+    connect(&lektion, &TLektion::punkteGezeichnet, this, gezeichnet);
+    connect(&lektion, &TLektion::vektorDargestellt, this, [gezeichnet](bool, bool mitPfeil) {
+        if (mitPfeil)
+            gezeichnet();
     });
-    connect(&lektion, &TLektion::punkteVerbunden, this, [this](bool gezeichnet) {
-        if (gezeichnet)
-            linieZeichnen(this->lektion.AuswahlNr1(), this->lektion.AuswahlNr2());
+    connect(&lektion, &TLektion::punkteVerbunden, this, [gezeichnet](bool verbunden) {
+        if (verbunden)
+            gezeichnet();
     });
-    connect(&lektion, &TLektion::figurEingetragen, this, [this](const TFigur &f) {
-        RaumfigurZeichnen(Canvas(), this->lektion, f);
-    });
+    connect(&lektion, &TLektion::figurEingetragen, this, gezeichnet);
     connect(&lektion, &TLektion::schrittGemerkt, this, &TBild::markeSetzen);
     connect(&lektion, &TLektion::zurueckgenommen, this, &TBild::zurueckZeichnen);
     connect(&lektion, &TLektion::verlaufBegonnen, this, [this] {
@@ -186,32 +91,15 @@ void TBild::Nachzeichnen(qreal ratio)
     if (warGeleert)
         neuZeichnen();
     // A point takes the next slot, so plotting draws the slots listed by then.
-    int punkte = 0;
-    for (const TSchritt &s : lektion.Schritte()) {
-        switch (s.Art) {
-        case TSchritt::Punkt:
-            ++punkte;
-            break;
-        case TSchritt::PunkteZeichnen:
-            punkteZeichnen(punkte);
-            break;
-        case TSchritt::Vektor:
-        case TSchritt::Pfeil:
-            pfeilZeichnen(s.Von, s.Nach);
-            break;
-        case TSchritt::Linie:
-            linieZeichnen(s.Von, s.Nach);
-            break;
-        case TSchritt::Gerade:
-            RaumfigurZeichnen(Canvas(), lektion, {TFigur::Gerade, s.Von, s.Nach, 0});
-            break;
-        case TSchritt::Ebene:
-            RaumfigurZeichnen(Canvas(), lektion, {TFigur::Ebene, s.Von, s.Nach, s.Dritter});
-            break;
-        case TSchritt::Neu:
-            break;
-        }
-    }
+    TBildstand bild{Canvas(), lektion, 0};
+    for (const TSchritt &s : lektion.Schritte())
+        SchrittZeichnen(bild, s);
+}
+
+void TBild::schrittZeichnen(const TSchritt &s)
+{
+    TBildstand bild{Canvas(), lektion, lektion.Anzahl()};
+    SchrittZeichnen(bild, s);
 }
 
 void TBild::zeichnen()
@@ -284,35 +172,4 @@ void TBild::neuZeichnen()
     canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
     geleert = true;
     zeichnen();
-}
-
-void TBild::punkteZeichnen(int anzahl)
-{
-    // Every listed point is drawn again from slot 1.
-    for (int i = 1; i <= anzahl; ++i) {
-        TCanvas &canvas = Canvas();
-        canvas.Pen.Color = Farbtabelle[i].Farbe;
-        canvas.Pen.Width = 3;
-        const TPoint p = punkt(i);
-        // The fill is whatever brush the last drawing left.
-        canvas.Ellipse(p.X - 2, p.Y - 2, p.X + 2, p.Y + 2);
-    }
-}
-
-void TBild::pfeilZeichnen(int von, int nach)
-{
-    TCanvas &canvas = Canvas();
-    canvas.Pen.Width = 2;
-    canvas.Pen.Color = clFuchsia;
-    zeichnePfeil(canvas, punkt(von), punkt(nach));
-}
-
-void TBild::linieZeichnen(int von, int nach)
-{
-    const TPoint a = punkt(von), b = punkt(nach);
-    TCanvas &canvas = Canvas();
-    canvas.Pen.Width = 2;
-    canvas.Pen.Color = clNavy;
-    canvas.MoveTo(a.X, a.Y);
-    canvas.LineTo(b.X, b.Y);
 }

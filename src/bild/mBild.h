@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mBildmittel.h"
 #include "mLektion.h"
 #include "mProjektion.h"
 #include "platform/canvas.h"
@@ -21,26 +22,6 @@
 // so a dot plotted after an arrow is filled black. The main window shows this
 // canvas; export, print and the clipboard read it (the tactile print is
 // drawn from the lesson itself). No window is needed to draw it.
-
-// ---- Colours and projection ---------------------------------------------------
-
-struct TFarbeintrag
-{
-    const char *Name;
-    TColor Farbe;
-};
-
-// Colour name and colour of every slot, row k for slot k (row 0 unused).
-extern const std::array<TFarbeintrag, MaxPunkte + 1> Farbtabelle;
-
-// ---- Arrow -----------------------------------------------------------------------
-
-// The arrowhead from start to end: the tip, then the wing at 25 degrees to
-// one side and the wing at 25 degrees to the other, each 10 pixels back.
-std::array<TPoint, 3> pfeilspitze(TPoint start, TPoint end);
-
-// Shaft from start to end in the caller's pen, head filled black at end.
-void zeichnePfeil(TCanvas &canvas, TPoint start, TPoint end);
 
 // ---- The one picture -------------------------------------------------------------
 
@@ -73,11 +54,9 @@ signals:
 private:
     // What each command of the lesson draws.
     void neuZeichnen();
-    void punkteZeichnen(int anzahl);
-    void pfeilZeichnen(int von, int nach);
-    void linieZeichnen(int von, int nach);
+    // The step just done, drawn as its kind draws it (mZeichnungen.h).
+    void schrittZeichnen(const TSchritt &s);
     void zurueckZeichnen();
-    TPoint punkt(int k) const { return Bildpunkt(lektion.Punkte()[k - 1]); }
 
     const TLektion &lektion;
     std::unique_ptr<TCanvas> canvas;

@@ -5,6 +5,7 @@
 #include "mFiguren.h"
 #include "mTastfiguren.h"
 #include "mLektion.h"
+#include "mZeichnungen.h"
 #include "platform/dateischreiben.h"
 #include "platform/svg.h"
 #include "platform/sysutils.h"
@@ -245,29 +246,12 @@ TTastbildInhalt TastbildInhalt()
     }
     for (const TVektor &v : lektion.Vektoren())
         inhalt.Vektoren.push_back({v.Von, v.Nach, TLektion::KomponentenText(v.Komponenten)});
-    // Every arrow and line as often as it was drawn. No default: this file
-    // is compiled with -Werror=switch, so a new kind of step is a build
-    // error here until the print shows it or says why not.
+    // What each step draws, as its kind gives it to the print.
+    TTaststand tast(inhalt, lektion);
     for (const TSchritt &s : lektion.Schritte())
-        switch (s.Art) {
-        case TSchritt::Vektor:
-        case TSchritt::Pfeil:
-            inhalt.Pfeile.emplace_back(s.Von, s.Nach);
-            break;
-        case TSchritt::Linie:
-            inhalt.Linien.emplace_back(s.Von, s.Nach);
-            break;
-        case TSchritt::Punkt: // listed above, from the lesson's points
-        case TSchritt::PunkteZeichnen: // marks which are plotted, read above
-        case TSchritt::Neu: // never kept among the steps
-            break;
-        case TSchritt::Gerade:
-        case TSchritt::Ebene: // drawn and named from the lesson's figures, below
-            break;
-        }
+        SchrittTasten(tast, s);
+    tast.Abschliessen();
     inhalt.Raumzeilen = TastRaumzeilen(lektion);
-    inhalt.Raumstriche = TastRaumstriche(lektion);
-    inhalt.Raummarken = TastRaummarken(lektion);
     return inhalt;
 }
 

@@ -144,20 +144,32 @@ std::optional<std::pair<QPointF, QPointF>> Bildausschnitt(QPointF p, QPointF d, 
     return std::make_pair(p + von * d, p + bis * d);
 }
 
-void RaumfigurZeichnen(TCanvas &canvas, const TLektion &lektion, const TFigur &f)
+namespace {
+
+// Pen and brush as they were before a line or a plane was drawn, given back
+// when it is done.
+struct TStiftBehalten
 {
-    const TPen pen = canvas.Pen;
-    const TBrush brush = canvas.Brush;
-    const TRaumfiguren r = Raumfiguren(lektion);
-    if (f.Art == TFigur::Gerade) {
-        for (const TRaumgerade &g : r.Geraden)
-            if (g.Figur == f)
-                geradeZeichnen(canvas, g.Gerade);
-    } else if (f.Art == TFigur::Ebene) {
-        for (const TRaumebene &e : r.Ebenen)
-            if (e.Figur == f)
-                ebeneZeichnen(canvas, lektion, f, e.Ebene);
+    TCanvas &Canvas;
+    const TPen Pen = Canvas.Pen;
+    const TBrush Brush = Canvas.Brush;
+    ~TStiftBehalten()
+    {
+        Canvas.Pen = Pen;
+        Canvas.Brush = Brush;
     }
-    canvas.Pen = pen;
-    canvas.Brush = brush;
+};
+
+} // namespace
+
+void GeradeZeichnen(TCanvas &canvas, const TGerade &g)
+{
+    const TStiftBehalten behalten{canvas};
+    geradeZeichnen(canvas, g);
+}
+
+void EbeneZeichnen(TCanvas &canvas, const TLektion &lektion, const TFigur &f, const TEbene &e)
+{
+    const TStiftBehalten behalten{canvas};
+    ebeneZeichnen(canvas, lektion, f, e);
 }

@@ -32,5 +32,7 @@ QPointF Bildort(const TBruchpunkt &p);
 // direction d; none when it misses the image or d is no direction.
 std::optional<std::pair<QPointF, QPointF>> Bildausschnitt(QPointF p, QPointF d, QSizeF bild);
 
-// The line or plane f of the lesson, drawn onto the canvas.
-void RaumfigurZeichnen(TCanvas &canvas, const TLektion &lektion, const TFigur &f);
+// The line g, drawn onto the canvas.
+void GeradeZeichnen(TCanvas &canvas, const TGerade &g);
+// The plane e, the lesson's figure f, drawn onto the canvas.
+void EbeneZeichnen(TCanvas &canvas, const TLektion &lektion, const TFigur &f, const TEbene &e);

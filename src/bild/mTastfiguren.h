@@ -1,9 +1,8 @@
 #pragma once
 
 #include "mLektion.h"
+#include "mRaumgeometrie.h"
 #include "mTastraum.h"
-
-#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -25,7 +24,8 @@ QString FuerBraille(QString text);
 // line type; empty without any.
 QStringList TastRaumzeilen(const TLektion &lektion);
 
-// What the tactile drawing draws of them, and their Spurpunkte: a plane's
-// S1, S2, S3, a line's Syz, Sxz, Sxy.
-std::vector<TTastRaumstrich> TastRaumstriche(const TLektion &lektion);
-std::vector<TTastRaummarke> TastRaummarken(const TLektion &lektion);
+// Where a point of space lies in the tactile drawing, in units: a Spurpunkt
+// or a point of the lesson. What each line and plane draws there is its
+// kind's (arten/mBildGerade.h, arten/mBildEbene.h).
+TTastRaumpunkt TastOrt(const TBruchpunkt &p);
+TTastRaumpunkt TastOrt(const TPunkt &p);

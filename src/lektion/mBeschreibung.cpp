@@ -1,101 +1,20 @@
 #include "mBeschreibung.h"
 
-#include "mFiguren.h"
+#include "mArten.h"
 #include "mLektion.h"
-#include "platform/sysutils.h"
 
 #include <algorithm>
 
-namespace {
-
-// "3, minus 2, minus 5": second point minus first, exact.
-QString gesprocheneKomponenten(const TLektion &lektion, int von, int nach)
-{
-    const TKomponenten k = lektion.Komponenten(von, nach);
-    return QStringLiteral("%1, %2, %3").arg(gesprochen(k.X), gesprochen(k.Y), gesprochen(k.Z));
-}
-
-// "Gerade g durch Red und Lime": the line or plane the lesson drew last of
-// its kind.
-QString raumschritt(const TLektion &lektion, const TSchritt &s)
-{
-    const TRaumfiguren r = Raumfiguren(lektion);
-    if (s.Art == TSchritt::Gerade)
-        return QStringLiteral("Gerade %1 durch %2 und %3")
-            .arg(r.Geraden.isEmpty() ? QString() : r.Geraden.constLast().Name, Farbname(s.Von),
-                 Farbname(s.Nach));
-    return QStringLiteral("Ebene %1 durch %2, %3 und %4")
-        .arg(r.Ebenen.isEmpty() ? QString() : r.Ebenen.constLast().Name, Farbname(s.Von),
-             Farbname(s.Nach), Farbname(s.Dritter));
-}
-
-} // namespace
-
-QString gesprochen(std::int64_t zahl)
-{
-    if (zahl < 0)
-        return QStringLiteral("minus ") + IntToStr(-zahl);
-    return IntToStr(zahl);
-}
-
-QString gesprocheneKoordinaten(const TLektion &lektion, int k)
-{
-    const TPunkt &p = lektion.Punkte()[k - 1];
-    return QStringLiteral("x %1, y %2, z %3").arg(gesprochen(p.X), gesprochen(p.Y), gesprochen(p.Z));
-}
-
-QString gesprochenerPunkt(const TLektion &lektion, int k)
-{
-    return QStringLiteral("Punkt %1: %2").arg(Farbname(k), gesprocheneKoordinaten(lektion, k));
-}
-
-QString gesprochenerVektor(const TLektion &lektion, int von, int nach)
-{
-    return QStringLiteral("Vektor von %1 nach %2: %3")
-        .arg(Farbname(von), Farbname(nach), gesprocheneKomponenten(lektion, von, nach));
-}
-
 QString gesprochenerSchritt(const TLektion &lektion, const TSchritt &s)
 {
-    const QString paar = QStringLiteral("von %1 nach %2").arg(Farbname(s.Von), Farbname(s.Nach));
-    switch (s.Art) {
-    case TSchritt::Punkt:
-        // A point always takes the last slot.
-        return gesprochenerPunkt(lektion, lektion.Anzahl());
-    case TSchritt::PunkteZeichnen:
-        return QStringLiteral("Punkte zeichnen");
-    case TSchritt::Vektor:
-        return QStringLiteral("Vektor ") + paar;
-    case TSchritt::Linie:
-        return QStringLiteral("Linie ") + paar;
-    case TSchritt::Pfeil:
-        return QStringLiteral("Pfeil ") + paar;
-    case TSchritt::Neu:
-        return QStringLiteral("Neue Darstellung");
-    case TSchritt::Gerade:
-    case TSchritt::Ebene:
-        return raumschritt(lektion, s);
-    }
-    return {};
+    return ArtAufrufen(s.Art, [&]<class K>() { return K::Gesprochen(lektion, s); });
 }
 
 namespace {
 
 QString figurtext(const TLektion &lektion, const TFigur &f)
 {
-    const QString paar = QStringLiteral("von %1 nach %2").arg(Farbname(f.Von), Farbname(f.Nach));
-    switch (f.Art) {
-    case TFigur::Punkt:
-        return gesprochenerPunkt(lektion, f.Von);
-    case TFigur::Linie:
-        return QStringLiteral("Linie ") + paar;
-    case TFigur::Pfeil:
-        return QStringLiteral("Pfeil %1: %2").arg(paar, gesprocheneKomponenten(lektion, f.Von, f.Nach));
-    case TFigur::Gerade:
-    case TFigur::Ebene:
-        return gesprocheneRaumfigur(lektion, f);
-    }
-    return {};
+    return FigurartAufrufen(f.Art, [&]<class K>() { return K::Figurtext(lektion, f); });
 }
 
 // The texts of the lesson's figures so far. Figures are only ever added

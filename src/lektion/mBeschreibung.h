@@ -1,26 +1,15 @@
 #pragma once
 
+#include "mGesprochen.h"
+
 #include <QString>
 #include <QStringList>
-
-#include <cstdint>
 
 class TLektion;
 struct TSchritt;
 
-// ---- Texts that are heard, not spelled ---------------------------------------------
-//
-// Brackets and bars are read out as punctuation, so what is told names the
-// coordinates in words. The colour names stay those on the screen.
+// ---- A step in words --------------------------------------------------------------
 
-// "minus 2" for -2.
-QString gesprochen(std::int64_t zahl);
-// "x 1, y 2, z 3": the values the lesson holds for slot k.
-QString gesprocheneKoordinaten(const TLektion &lektion, int k);
-// "Punkt Red: x 1, y 2, z 3".
-QString gesprochenerPunkt(const TLektion &lektion, int k);
-// "Vektor von Red nach Lime: 3, minus 2, minus 5".
-QString gesprochenerVektor(const TLektion &lektion, int von, int nach);
 // What undo and redo tell of a step the lesson holds last: "Vektor von Red
 // nach Lime", "Punkt Red: x 1, y 2, z 3", "Neue Darstellung".
 QString gesprochenerSchritt(const TLektion &lektion, const TSchritt &s);

@@ -79,35 +79,28 @@ TRaumfiguren Raumfiguren(const TLektion &lektion)
     return r;
 }
 
-QString TLektion::Einwand(const TSchritt &s) const
+QString Raumeinwand(const TLektion &lektion, const TSchritt &s, const QString &figur, int anzahl, TFigur::TArt art,
+                    QString (*name)(int), TFigurenurteil (*urteilen)(const std::array<TGitterpunkt, 3> &))
 {
-    if (s.Art != TSchritt::Gerade && s.Art != TSchritt::Ebene)
-        return {};
-    const bool ebene = s.Art == TSchritt::Ebene;
-    const int anzahl = ebene ? 3 : 2;
-    const QString figur = ebene ? QStringLiteral("Ebene") : QStringLiteral("Gerade");
     const std::array<int, 3> stellen = {s.Von, s.Nach, s.Dritter};
+    std::array<TGitterpunkt, 3> punkte{};
     for (int i = 0; i < anzahl; ++i) {
         const int k = stellen[std::size_t(i)];
-        if (k < 1 || k > Anzahl())
+        if (k < 1 || k > lektion.Anzahl())
             return QStringLiteral("Keine %1: einen Punkt %2 gibt es nicht.").arg(figur).arg(k);
-        if (k > Gezeichnet())
+        if (k > lektion.Gezeichnet())
             return QStringLiteral("Keine %1: %2 ist noch nicht gezeichnet.").arg(figur, Farbname(k));
+        punkte[std::size_t(i)] = Gitterpunkt(lektion.Punkte()[k - 1]);
     }
-    auto punkt = [this](int k) { return Gitterpunkt(punkte[k - 1]); };
-    const TFigurenurteil urteil = ebene ? EbeneBeurteilen(punkt(s.Von), punkt(s.Nach), punkt(s.Dritter))
-                                 : GeradeBeurteilen(punkt(s.Von), punkt(s.Nach));
+    const TFigurenurteil urteil = urteilen(punkte);
     if (!urteil.erlaubt())
         return Verweigerungstext(urteil, punktnamen(s, anzahl));
-    const TFigur::TArt art = ebene ? TFigur::Ebene : TFigur::Gerade;
     int nummer = 0;
-    for (const TFigur &f : figuren) {
+    for (const TFigur &f : lektion.Figuren()) {
         if (f.Art != art)
             continue;
-        if (gleicheSlots(f, s)) {
-            const QString n = ebene ? Ebenenname(nummer) : Geradenname(nummer);
-            return QStringLiteral("Die %1 %2 durch %3 ist schon eingezeichnet.").arg(figur, n, durch(f));
-        }
+        if (gleicheSlots(f, s))
+            return QStringLiteral("Die %1 %2 durch %3 ist schon eingezeichnet.").arg(figur, name(nummer), durch(f));
         ++nummer;
     }
     return {};

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 // ---- The lesson's Geraden and Ebenen ---------------------------------------------
 //
 // The lines through two plotted points and the planes through three, as the
@@ -47,6 +49,15 @@ struct TRaumfiguren
 TRaumfiguren Raumfiguren(const TLektion &lektion);
 
 TGitterpunkt Gitterpunkt(const TPunkt &p);
+
+// Why a figure of kind `art` (a Gerade or an Ebene, its word `figur`)
+// through the first `anzahl` slots of s cannot be drawn now, in German,
+// naming the points: a slot not listed or not plotted yet, points that make
+// no such figure (`urteilen`, asked of the plotted points), or the same
+// figure, through the same points in any order, drawn already (`name`
+// names the figures of its kind by number). Empty when it can.
+QString Raumeinwand(const TLektion &lektion, const TSchritt &s, const QString &figur, int anzahl, TFigur::TArt art,
+                    QString (*name)(int), TFigurenurteil (*urteilen)(const std::array<TGitterpunkt, 3> &));
 
 // The list's lines for them: each line's Parameterform and Spurpunkte, each
 // plane's Parameterform, Koordinatenform and Spurpunkte, then how every two

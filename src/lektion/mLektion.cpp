@@ -122,33 +122,6 @@ TKoordinate KoordinateBeurteilen(const QString &text)
     return KoordinateErlaubt(*wert) ? TKoordinate::Erlaubt : TKoordinate::ZuGross;
 }
 
-bool TLektion::Erlaubt(const TSchritt &s) const
-{
-    auto punkt = [this](int nr) { return nr >= 1 && nr <= Anzahl(); };
-    switch (s.Art) {
-    case TSchritt::Punkt: {
-        if (!NeuerPunktMoeglich())
-            return false;
-        for (const QString &text : {s.X, s.Y, s.Z})
-            if (KoordinateBeurteilen(text) != TKoordinate::Erlaubt)
-                return false;
-        return true;
-    }
-    case TSchritt::PunkteZeichnen:
-        return PunkteZeichnenMoeglich();
-    case TSchritt::Vektor:
-    case TSchritt::Linie:
-    case TSchritt::Pfeil:
-        return VektorenMoeglich() && punkt(s.Von) && punkt(s.Nach);
-    case TSchritt::Neu:
-        return true;
-    case TSchritt::Gerade:
-    case TSchritt::Ebene:
-        return Einwand(s).isEmpty();
-    }
-    return false;
-}
-
 TLektion::TStand TLektion::jetzt() const
 {
     TStand jetzt;
@@ -297,58 +270,9 @@ void TLektion::PunkteVerbinden()
     emit punkteVerbunden(auswahlVollstaendig);
 }
 
-QString TLektion::FigurEintragen(const TSchritt &s)
-{
-    const QString einwand = Einwand(s);
-    if (!einwand.isEmpty())
-        return einwand;
-    const TFigur::TArt art = s.Art == TSchritt::Gerade ? TFigur::Gerade : TFigur::Ebene;
-    figur(art, s.Von, s.Nach, s.Art == TSchritt::Ebene ? s.Dritter : 0);
-    merken(s);
-    emit figurEingetragen(figuren.constLast());
-    return {};
-}
-
 void TLektion::VektorenAus()
 {
     vektorenEin = false;
-}
-
-void TLektion::Ausfuehren(const TSchritt &s)
-{
-    switch (s.Art) {
-    case TSchritt::Punkt:
-        PunktEintragen(s.X, s.Y, s.Z);
-        break;
-    case TSchritt::PunkteZeichnen:
-        PunkteZeichnen();
-        break;
-    case TSchritt::Vektor:
-        AuswahlErster(s.Von);
-        AuswahlZweiter(s.Nach);
-        VektorDarstellen();
-        break;
-    case TSchritt::Linie:
-        AuswahlErster(s.Von);
-        AuswahlZweiter(s.Nach);
-        PunkteVerbinden();
-        break;
-    case TSchritt::Pfeil:
-        // Picked, the dialog closed with "Fertig / Schließen", and the arrow
-        // drawn from a new one: only the slot numbers remain.
-        AuswahlErster(s.Von);
-        AuswahlZweiter(s.Nach);
-        AuswahlTexteVergessen();
-        VektorDarstellen();
-        break;
-    case TSchritt::Neu:
-        Neu();
-        break;
-    case TSchritt::Gerade:
-    case TSchritt::Ebene:
-        FigurEintragen(s);
-        break;
-    }
 }
 
 void TLektion::DateiNennen(const QString &pfad)

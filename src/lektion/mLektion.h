@@ -43,11 +43,13 @@ inline constexpr char Endzeile[] = "---Ende---Keine weiteren Punkte möglich---"
 // One thing done that leaves a mark: a committed point, plotting, a vector
 // (list line and arrow), a connecting line, the arrow alone, a line through
 // two points (Gerade), a plane through three (Ebene); and, in the history
-// only, "Neue Darstellung". What each kind is called in a lesson file and
-// how many slots it names stand in mSchrittarten.h.
+// only, "Neue Darstellung". What each kind is, its word in a lesson file
+// and how many slots it names, stands in its own unit (arten/, mArten.h).
 struct TSchritt
 {
     enum TArt { Punkt, PunkteZeichnen, Vektor, Linie, Pfeil, Neu, Gerade, Ebene };
+    // How many kinds there are: the last one's value and one.
+    static constexpr int Arten = Ebene + 1;
     TArt Art = Punkt;
     // The three texts of a point.
     QString X, Y, Z;
@@ -96,6 +98,7 @@ struct TVektor
 struct TFigur
 {
     enum TArt { Punkt, Linie, Pfeil, Gerade, Ebene };
+    static constexpr int Arten = Ebene + 1;
     TArt Art = Punkt;
     int Von = 0;
     int Nach = 0;

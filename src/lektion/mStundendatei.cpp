@@ -1,6 +1,6 @@
 #include "mStundendatei.h"
 
-#include "mSchrittarten.h"
+#include "mArten.h"
 #include "platform/sysutils.h"
 
 #include <QStringDecoder>
@@ -34,11 +34,8 @@ void pruefeKoordinate(const QString &text)
     }
 }
 
-TSchritt punkt(const QString &rest, const TLektion &z)
+TSchritt punkt(const QString &rest)
 {
-    if (!z.NeuerPunktMoeglich())
-        throw EDateifehler(QStringLiteral("Kein weiterer Punkt möglich: %1 Punkte stehen schon")
-                               .arg(MaxPunkte));
     const QStringList texte = rest.split(u'|');
     if (texte.size() != 3)
         throw EDateifehler(
@@ -64,36 +61,22 @@ int punktnummer(const QString &text, const TLektion &z)
     return nr;
 }
 
-// Whether a kind that names stellen may come at all at this moment, before
-// its numbers are read.
-void pruefeZeitpunkt(const TSchrittart &art, const TLektion &z)
+// Whether kind K may come at all at this moment, before its numbers are read.
+template <class K>
+void pruefeZeitpunkt(const TLektion &z)
 {
-    switch (art.Art) {
-    case TSchritt::Vektor:
-    case TSchritt::Linie:
-    case TSchritt::Pfeil:
-        if (!z.VektorenMoeglich())
-            throw EDateifehler(QStringLiteral("„%1“ ist hier nicht möglich: Vektoren und Linien gibt "
-                                              "es erst, wenn mindestens 2 Punkte eingegeben und seit "
-                                              "dem letzten neuen Punkt gezeichnet sind")
-                                   .arg(QLatin1String(art.Wort)));
-        return;
-    case TSchritt::Gerade:
-    case TSchritt::Ebene: // plotted points are asked for once the numbers are read
-    case TSchritt::Punkt:
-    case TSchritt::PunkteZeichnen:
-    case TSchritt::Neu:
-        return;
-    }
+    const QString einwand = K::Zeitpunkt(z);
+    if (!einwand.isEmpty())
+        throw EDateifehler(einwand);
 }
 
-TSchritt mitSlots(const TSchrittart &art, const QString &rest, const TLektion &z)
+template <class K>
+TSchritt mitSlots(const QString &rest, const TLektion &z)
 {
-    pruefeZeitpunkt(art, z);
-    const QString befehl = QLatin1String(art.Wort);
+    const QString befehl = QLatin1String(K::Wort);
     const QStringList nummern = rest.split(u' ');
-    if (nummern.size() != art.Slots)
-        throw EDateifehler(art.Slots == 2
+    if (nummern.size() != K::Slots)
+        throw EDateifehler(K::Slots == 2
                                ? QStringLiteral("„%1“ braucht zwei Punktnummern, durch ein "
                                                 "Leerzeichen getrennt")
                                      .arg(befehl)
@@ -101,9 +84,9 @@ TSchritt mitSlots(const TSchrittart &art, const QString &rest, const TLektion &z
                                                 "getrennt")
                                      .arg(befehl));
     TSchritt s;
-    s.Art = art.Art;
+    s.Art = K::Art;
     int *stellen[3] = {&s.Von, &s.Nach, &s.Dritter};
-    for (int i = 0; i < art.Slots; ++i)
+    for (int i = 0; i < K::Slots; ++i)
         *stellen[i] = punktnummer(nummern[i], z);
     const QString einwand = z.Einwand(s);
     if (!einwand.isEmpty())
@@ -111,27 +94,63 @@ TSchritt mitSlots(const TSchrittart &art, const QString &rest, const TLektion &z
     return s;
 }
 
-// One step, checked against what the lesson allows at that moment.
+// The step of kind K that `zeile` holds, checked against what the lesson
+// allows at that moment; none when the line is not of kind K.
+template <class K>
+std::optional<TSchritt> alsArt(const QString &zeile, const TLektion &z)
+{
+    if constexpr (K::Form == TZeilenform::Keine) {
+        return std::nullopt;
+    } else if constexpr (K::Form == TZeilenform::NurWort) {
+        if (zeile != QLatin1String(K::Wort))
+            return std::nullopt;
+        pruefeZeitpunkt<K>(z);
+        TSchritt s;
+        s.Art = K::Art;
+        return s;
+    } else {
+        const QLatin1String befehl(K::Wort);
+        if (!zeile.startsWith(befehl) || zeile.size() <= befehl.size() || zeile[befehl.size()] != u' ')
+            return std::nullopt;
+        const QString rest = zeile.mid(befehl.size() + 1);
+        pruefeZeitpunkt<K>(z);
+        if constexpr (K::Form == TZeilenform::DreiTexte)
+            return punkt(rest);
+        else
+            return mitSlots<K>(rest, z);
+    }
+}
+
+// One step, checked against what the lesson allows at that moment. No
+// kind's word begins another's line, so the kinds are asked in any order.
 TSchritt schritt(const QString &zeile, const TLektion &z)
 {
-    auto nach = [&zeile](QLatin1String befehl) -> std::optional<QString> {
-        if (zeile.startsWith(befehl) && zeile.size() > befehl.size() && zeile[befehl.size()] == u' ')
-            return zeile.mid(befehl.size() + 1);
-        return std::nullopt;
-    };
-    if (zeile == QLatin1String("Punkte zeichnen")) {
-        if (!z.PunkteZeichnenMoeglich())
-            throw EDateifehler(QStringLiteral("„Punkte zeichnen“ ist hier nicht möglich: seit "
-                                              "dem letzten Zeichnen kam kein Punkt hinzu"));
-        return ZeichnenSchritt();
-    }
-    if (const auto rest = nach(QLatin1String("Punkt")))
-        return punkt(*rest, z);
-    for (const TSchrittart &art : Schrittarten)
-        if (art.Slots > 0)
-            if (const auto rest = nach(QLatin1String(art.Wort)))
-                return mitSlots(art, *rest, z);
+    std::optional<TSchritt> s;
+    ArtenDurchgehen([&]<class K>() {
+        if (!s)
+            s = alsArt<K>(zeile, z);
+    });
+    if (s)
+        return *s;
     throw EDateifehler(QStringLiteral("Unbekannter Befehl %1").arg(zitat(zeile.section(u' ', 0, 0))));
+}
+
+// The line of a step of kind K, its end included; none for a kind never in
+// a file.
+template <class K>
+QString zeile(const TSchritt &s)
+{
+    if constexpr (K::Form == TZeilenform::Keine) {
+        return {};
+    } else {
+        QString text = QLatin1String(K::Wort);
+        if constexpr (K::Form == TZeilenform::DreiTexte)
+            text += QStringLiteral(" %1|%2|%3").arg(s.X, s.Y, s.Z);
+        const std::array<int, 3> stellen = {s.Von, s.Nach, s.Dritter};
+        for (int i = 0; i < K::Slots; ++i)
+            text += u' ' + QString::number(stellen[std::size_t(i)]);
+        return text + u'\n';
+    }
 }
 
 bool nichtssagend(const QString &zeile)
@@ -196,28 +215,7 @@ QByteArray StundeSchreiben(const TStunde &stunde, const QString &bemerkung)
     QString text = QLatin1String(StundenKopf) + u'\n';
     if (!bemerkung.isEmpty())
         text += QStringLiteral("# %1\n").arg(bemerkung);
-    for (const TSchritt &s : stunde) {
-        const TSchrittart &art = Schrittart(s.Art);
-        switch (s.Art) {
-        case TSchritt::Punkt:
-            text += QStringLiteral("Punkt %1|%2|%3\n").arg(s.X, s.Y, s.Z);
-            break;
-        case TSchritt::Neu:
-            break;
-        case TSchritt::PunkteZeichnen:
-        case TSchritt::Vektor:
-        case TSchritt::Linie:
-        case TSchritt::Pfeil:
-        case TSchritt::Gerade:
-        case TSchritt::Ebene: {
-            text += QLatin1String(art.Wort);
-            const std::array<int, 3> stellen = Slots(s);
-            for (int i = 0; i < art.Slots; ++i)
-                text += u' ' + QString::number(stellen[std::size_t(i)]);
-            text += u'\n';
-            break;
-        }
-        }
-    }
+    for (const TSchritt &s : stunde)
+        text += ArtAufrufen(s.Art, [&s]<class K>() { return zeile<K>(s); });
     return text.toUtf8();
 }
