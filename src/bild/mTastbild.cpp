@@ -445,70 +445,7 @@ QStringList hinweise(const TTastbildSeite &seite, const TFiguren &f)
         return s.Art == TTastbildStrich::Vektor ? QStringLiteral("Pfeil %1 → %2").arg(nr(s.Punkte[0]), nr(s.Punkte[1]))
                                                : QStringLiteral("Linie %1 – %2").arg(nr(s.Punkte[0]), nr(s.Punkte[1]));
     };
-    enum { AnAchse, AnLinie, Entlang, AmStrich, Nummer, AufEinander, Dicht, OhneLuecke, AmZiel, SpitzeAchse, Arten };
-    std::array<QStringList, Arten> was;
-    for (const TTastVerstoss &v : TastRegelnMessen(seite).Verstoesse) {
-        if (v.Punkt >= static_cast<int>(f.punkte.size()))
-            continue; // a Spurpunkt lies on its axis and its figure's lines by nature
-        switch (v.Regel) {
-        case TTastVerstoss::PunktAufLinie: {
-            const auto art = seite.Striche[static_cast<size_t>(v.Strich)].Art;
-            const bool achse = art == TTastbildStrich::Achse || art == TTastbildStrich::Teilstrich;
-            was[achse ? AnAchse : AnLinie] << nr(v.Punkt);
-            break;
-        }
-        case TTastVerstoss::EntlangAchse:
-            was[Entlang] << strecke(v.Strich);
-            break;
-        case TTastVerstoss::KreuzungAmStrich:
-            was[AmStrich] << strecke(v.Strich);
-            break;
-        case TTastVerstoss::MarkeFern:
-        case TTastVerstoss::MarkeNah:
-        case TTastVerstoss::MarkenAlsWort:
-        case TTastVerstoss::MarkeAmAchsenende:
-            if (v.Punkt >= 0)
-                was[Nummer] << nr(v.Punkt);
-            break;
-        case TTastVerstoss::PunkteNah: {
-            const bool eins = QLineF(seite.Punkte[size_t(v.Punkt)], seite.Punkte[size_t(v.Zweiter)]).length() < 1e-6;
-            was[eins ? AufEinander : Dicht] << QStringLiteral("%1 und %2").arg(nr(v.Punkt), nr(v.Zweiter));
-            break;
-        }
-        case TTastVerstoss::WegOhneLuecke:
-            was[OhneLuecke] << strecke(v.Strich);
-            break;
-        case TTastVerstoss::SpitzeAmPunkt:
-            if (v.Strich >= 0)
-                was[AmZiel] << strecke(v.Strich);
-            break;
-        case TTastVerstoss::SpitzeAnAchse:
-            was[SpitzeAchse] << strecke(v.Strich);
-            break;
-        // The tactile print draws no dashed ways.
-        case TTastVerstoss::WegeEineLinie:
-        case TTastVerstoss::WegAmKamm:
-        case TTastVerstoss::WegAmAchsenende:
-            break;
-        }
-    }
-    static const std::array<const char *, Arten> saetze = {
-        "An einer Achse liegen die Punkte %1.", "An einer Linie oder einem Pfeil liegen die Punkte %1.",
-        "An einer Achse entlang laufen: %1.", "Nah an einem Strich kreuzen eine Achse: %1.",
-        "Nicht frei neben ihrem Punkt stehen die Nummern %1.",
-        "Auf einer Stelle liegen die Punkte %1: das Schrägbild legt sie aufeinander.",
-        "Weniger als 3 mm voneinander liegen die Punkte %1.",
-        "Ohne Lücke an einer Kreuzung: %1.", "Nah an ihrem Zielpunkt enden: %1.",
-        "Mit der Spitze an einer Achse oder ihren Strichen: %1."};
-    QStringList aus;
-    for (size_t i = 0; i < was.size(); ++i) {
-        was[i].removeDuplicates();
-        if (!was[i].isEmpty())
-            aus << QString::fromUtf8(saetze[i]).arg(was[i].join(QStringLiteral(", ")));
-    }
-    if (!aus.isEmpty())
-        aus.prepend(QStringLiteral("Nicht zu vermeiden:"));
-    return aus;
+    return TastHinweise(seite, {nr, strecke, f.punkte.size(), QStringLiteral("Nummern"), {}});
 }
 
 // Plans with the notes `vermerkt` in the legend and leaves in `gefunden` the

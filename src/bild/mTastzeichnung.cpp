@@ -179,10 +179,11 @@ namespace {
 
 TTastbildSeite zeichnen(const TTastKoordinaten &punkte, bool zeigen, const std::vector<std::vector<TBraillezelle>> &namen,
                         const std::array<std::vector<TBraillezelle>, 3> &achsnamen, QPointF ursprung, bool mitMarken,
-                        bool fein, double massstab)
+                        bool fein, double massstab, const TTastKoordinaten &rahmen)
 {
     const TTastAbbildung abb{massstab, ursprung};
-    const std::array<int, 3> von = AchsenVon(punkte), bis = AchsenBis(punkte);
+    const TTastKoordinaten &achsen = rahmen.empty() ? punkte : rahmen;
+    const std::array<int, 3> von = AchsenVon(achsen), bis = AchsenBis(achsen);
     TTastbildSeite z;
     TastAchsenZeichnen(z, {double(von[0]), double(von[1]), double(von[2])},
                        {double(bis[0]), double(bis[1]), double(bis[2])}, abb);
@@ -195,7 +196,7 @@ TTastbildSeite zeichnen(const TTastKoordinaten &punkte, bool zeigen, const std::
     }
     if (!mitMarken)
         return z;
-    const THindernisse frei{z, TastPunktumfang(punkte, massstab).translated(ursprung), fein};
+    const THindernisse frei{z, TastPunktumfang(achsen, massstab).translated(ursprung), fein};
     const std::array<QPointF, 3> enden = {abb(bis[0], 0, 0), abb(0, bis[1], 0), abb(0, 0, bis[2])};
     const std::array<int, 3> richtung = {5, 0, 2}; // below left, right, above
     for (size_t a = 0; a < 3; ++a)
@@ -218,12 +219,12 @@ size_t grundverstoesse(const TTastMessung &m)
 TTastbildSeite TastPunktzeichnung(const TTastKoordinaten &punkte, bool zeigen,
                                   const std::vector<std::vector<TBraillezelle>> &namen,
                                   const std::array<std::vector<TBraillezelle>, 3> &achsnamen, QPointF ursprung,
-                                  bool mitMarken, bool fein, double massstab)
+                                  bool mitMarken, bool fein, double massstab, const TTastKoordinaten &rahmen)
 {
     if (!fein)
-        return zeichnen(punkte, zeigen, namen, achsnamen, ursprung, mitMarken, false, massstab);
-    TTastbildSeite schlicht = zeichnen(punkte, zeigen, namen, achsnamen, ursprung, mitMarken, false, massstab);
-    TTastbildSeite feiner = zeichnen(punkte, zeigen, namen, achsnamen, ursprung, mitMarken, true, massstab);
+        return zeichnen(punkte, zeigen, namen, achsnamen, ursprung, mitMarken, false, massstab, rahmen);
+    TTastbildSeite schlicht = zeichnen(punkte, zeigen, namen, achsnamen, ursprung, mitMarken, false, massstab, rahmen);
+    TTastbildSeite feiner = zeichnen(punkte, zeigen, namen, achsnamen, ursprung, mitMarken, true, massstab, rahmen);
     TastLueckenSetzen(schlicht);
     TastLueckenSetzen(feiner);
     // The finer drawing never breaks a rule the choice of points made sure of.

@@ -51,12 +51,15 @@ QRectF TastPunktumfang(const TTastKoordinaten &punkte, double massstab = Tastbla
 // drawing a finger gets: its ways and labels also keep, where they can, the
 // rules the drawing keeps by its own means, and its dashed ways are broken
 // at crossings; where that would break a rule the plain drawing keeps, the
-// plain drawing, broken at its crossings.
+// plain drawing, broken at its crossings. With `rahmen` not empty, the axes
+// and the room are those of the points `rahmen` (which hold `punkte`), so
+// that each of the drawings of some of an exercise's points has the axes of
+// all of them.
 TTastbildSeite TastPunktzeichnung(const TTastKoordinaten &punkte, bool zeigen,
                                   const std::vector<std::vector<TBraillezelle>> &namen,
                                   const std::array<std::vector<TBraillezelle>, 3> &achsnamen, QPointF ursprung,
                                   bool beschriften = true, bool fein = false,
-                                  double massstab = TastblattMassstab);
+                                  double massstab = TastblattMassstab, const TTastKoordinaten &rahmen = {});
 
 // A label of `zellen` near `anker` (a dot of radius `radius`, or a line's
 // end), within `flaeche` and TastAbstand clear of every line, dot, head and
