@@ -138,6 +138,14 @@ TTastbildSeite zeichnung(const TAufgabe &a, bool punkte, QPointF ursprung, doubl
             for (size_t i = 0; i < 3; ++i)
                 ecken[i] = abb(spur[i].Punkt.X.Naeherung(), spur[i].Punkt.Y.Naeherung(), spur[i].Punkt.Z.Naeherung());
             TastSpurdreieck(s, ecken, TastPunktumfang(koordinaten(a), massstab).translated(ursprung));
+            // The sides as the tactile print draws a plane's: dash-dotted,
+            // as thin as its lines, broken where they cross an axis.
+            // Thinner than the choice of the plane measured them, so that
+            // every gap it kept only grows.
+            for (TTastbildStrich &l : s.Striche)
+                if (l.Strichpunktiert)
+                    l.Breite = TastStrichBreite;
+            TastLueckenSetzen(s);
         }
         return s;
     }
@@ -448,7 +456,8 @@ TAbschnitt loesung(const TAufgabe &a, int nummer)
         s.Antworten.push_back({matheStueck(geschriebeneKoordinatenform(QStringLiteral("E"), e.Form), 3)});
         for (const QString &spur : geschriebeneSpurpunkte(e.Spurpunkte))
             s.Antworten.push_back({matheStueck(spur, 0)});
-        s.Antworten.push_back(zeichnungStuecke(a, true));
+        // Its line type named as the tactile print names it.
+        s.Antworten.push_back(zeichnungStuecke(a, true, TastStrichpunktiertText()));
         return s;
     }
     // Where the pins belong can only be shown.

@@ -45,9 +45,6 @@ void TastseiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm)
             stift.setDashPattern({4.0 / s.Breite, 2.5 / s.Breite});
         else if (s.Strichpunktiert)
             stift.setDashPattern({6.0 / s.Breite, 2.0 / s.Breite, 0.8 / s.Breite, 2.0 / s.Breite});
-        // Round dots of the line's width, their centres 3 mm apart.
-        else if (s.Gepunktet)
-            stift.setDashPattern({0.01, 3.0 / s.Breite});
         p.setPen(stift);
         // Each stretch between two breaks begins with a dash of its own.
         double von = 0;

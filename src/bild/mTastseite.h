@@ -42,10 +42,14 @@ struct TTastbildStrich {
     // Of a dashed line, the stretches left blank where it crosses or meets
     // another line, in millimetres from its start, in order.
     std::vector<std::pair<double, double>> Luecken{};
-    // A row of raised dots, a line type of its own (a plane's Spurdreieck)
-    // that no finger takes for an axis, a vector or a dashed way.
-    bool Gepunktet = false;
 };
+
+// The key to the line type of lines and planes, on every tactile page that
+// draws one, worded alike.
+inline QString TastStrichpunktiertText()
+{
+    return QStringLiteral("strichpunktiert: Geraden und Ebenen");
+}
 
 struct TTastbildSeite {
     std::vector<TTastbildStrich> Striche;    // axes, ticks, vectors, connecting lines

@@ -254,7 +254,7 @@ void TastSpurdreieck(TTastbildSeite &seite, const std::array<QPointF, 3> &ecken,
         TTastbildStrich kante{QLineF(ecken[static_cast<size_t>(i)], ecken[static_cast<size_t>((i + 1) % 3)]),
                               TastAchsenBreite, false, TTastbildStrich::Verbindung,
                               {erster + i, erster + (i + 1) % 3}};
-        kante.Gepunktet = true;
+        kante.Strichpunktiert = true;
         seite.Striche.push_back(kante);
     }
     for (int i = 0; i < 3; ++i)
