@@ -294,6 +294,7 @@ private slots:
     void tastregeln_data();
     void tastregeln();
     void nichtZuVermeiden();
+    void spurpunktRing();
     void seitenregeln_data();
     void seitenregeln();
     void zeichnungInWahrerGroesse();
@@ -634,6 +635,39 @@ void TestTastblatt::nichtZuVermeiden()
     qInfo("%d Zeichnungen eines Punkts sagen, was nicht zu vermeiden ist", gesagt);
     for (const auto &[regel, zahl] : regeln)
         qInfo("Regel %d %d-mal", regel, zahl);
+}
+
+// A Spurpunkt on the solution's drawing is a ring, open in the middle where
+// its axis and tick would run, unlike a point's solid dot; the key above
+// the drawing names it and the Spurdreieck's line type.
+void TestTastblatt::spurpunktRing()
+{
+    TArbeitsblattOptionen o = optionen(QString(), 1, 5, 2026);
+    o.Spurpunkte = true;
+    const TArbeitsblatt blatt = ArbeitsblattWaehlen(o);
+    const TTastblattPlan plan = TastblattPlanen(blatt);
+    size_t s = size_t(plan.Loesungsseite);
+    while (s < plan.Seiten.size() && plan.Seiten[s].Zeichnung.Ringe.empty())
+        ++s;
+    QVERIFY(s < plan.Seiten.size());
+    const TTastblattSeite &seite = plan.Seiten[s];
+    QCOMPARE(seite.Zeichnung.Ringe.size(), size_t(3));
+    QVERIFY(std::any_of(seite.Bloecke.begin(), seite.Bloecke.end(), [&](const TTastblattBlock &b) {
+        return b.Text == QStringLiteral("strichpunktiert: Geraden und Ebenen; Ring: Spurpunkt")
+               && b.Rahmen().bottom() <= seite.Zeichenflaeche.top();
+    }));
+    const QString pdf = ordner.filePath(QStringLiteral("ringe.pdf"));
+    TastblattSpeichern(blatt, pdf);
+    NICHT_UNTER_WINDOWS(OHNE_POPPLER);
+    const QImage bild = gerendert(pdf, int(s) + 1);
+    const double r = seite.Zeichnung.PunktDurchmesser / 2 - TastRingBreite / 2;
+    for (const size_t i : seite.Zeichnung.Ringe) {
+        const QPointF m = seite.Zeichnung.Punkte[i];
+        auto farbe = [&](QPointF mm) { return bild.pixel(qFloor(mm.x() * 10), qFloor(mm.y() * 10)); };
+        QCOMPARE(farbe(m), qRgb(255, 255, 255));
+        for (const QPointF &d : {QPointF(r, 0), QPointF(-r, 0), QPointF(0, r), QPointF(0, -r)})
+            QCOMPARE(farbe(m + d), qRgb(0, 0, 0));
+    }
 }
 
 void TestTastblatt::seitenregeln_data()

@@ -192,6 +192,9 @@ TLegende legendeUebertragen(const TTastbildInhalt &inhalt, const QStringList &hi
     for (const QString &r : inhalt.Raumzeilen) {
         const qsizetype doppelpunkt = r.indexOf(QStringLiteral(": "));
         eintragen(r, doppelpunkt < 0 ? r.size() : doppelpunkt + 2);
+        // The key to the Spurpunkte's rings after the one to the lines.
+        if (r == TastStrichpunktiertText() && !inhalt.Raummarken.empty())
+            eintragen(TastRingText(), TastRingText().size());
     }
     for (const QString &h : hinweise)
         eintragen(h, h.size());
@@ -490,6 +493,7 @@ TTastbildPlan planen(const TTastbildInhalt &inhalt, const QStringList &vermerkt,
         zeichnung.Punkte = alt.Punkte;
         zeichnung.PunktDurchmesser = alt.PunktDurchmesser;
         zeichnung.Marken = alt.Marken;
+        zeichnung.Ringe = alt.Ringe;
     } else {
         zeichnung.PunktDurchmesser = punktDurchmesser(s);
         TastAchsenZeichnen(zeichnung, {umfang.lo[0], umfang.lo[1], umfang.lo[2]},
@@ -510,6 +514,9 @@ TTastbildPlan planen(const TTastbildInhalt &inhalt, const QStringList &vermerkt,
                                  return TastMarkeSetzen(seite, flaeche, std::move(zellen), anker, radius, richtung, punkt);
                              },
                              Brailleschrift);
+        // The Spurpunkte, after the lesson's own dots, are rings.
+        for (size_t i = figuren.punkte.size(); i < zeichnung.Punkte.size(); ++i)
+            zeichnung.Ringe.push_back(i);
     }
     zeichnung.Druckzeilen = e.druckzeilen;
     zeichnung.DruckOben = e.druckOben;

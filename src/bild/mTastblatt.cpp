@@ -457,7 +457,8 @@ TAbschnitt loesung(const TAufgabe &a, int nummer)
         for (const QString &spur : geschriebeneSpurpunkte(e.Spurpunkte))
             s.Antworten.push_back({matheStueck(spur, 0)});
         // Its line type named as the tactile print names it.
-        s.Antworten.push_back(zeichnungStuecke(a, true, TastStrichpunktiertText()));
+        s.Antworten.push_back(
+            zeichnungStuecke(a, true, QStringList{TastStrichpunktiertText(), TastRingText()}.join(QStringLiteral("; "))));
         return s;
     }
     // Where the pins belong can only be shown.

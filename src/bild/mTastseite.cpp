@@ -63,8 +63,23 @@ void TastseiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm)
     p.setBrush(Qt::black);
     for (const QPolygonF &v : seite.Spitzen)
         p.drawPolygon(v);
-    for (const QPointF &m : seite.Punkte)
-        p.drawEllipse(m, seite.PunktDurchmesser / 2, seite.PunktDurchmesser / 2);
+    for (size_t i = 0; i < seite.Punkte.size(); ++i)
+        if (std::find(seite.Ringe.begin(), seite.Ringe.end(), i) == seite.Ringe.end())
+            p.drawEllipse(seite.Punkte[i], seite.PunktDurchmesser / 2, seite.PunktDurchmesser / 2);
+    // A ring's outer edge where the dot's would be, the distance the rules
+    // measure. Its hole is kept bare of the axis and the tick it sits on,
+    // so that a finger feels it open.
+    p.setBrush(Qt::white);
+    const double innen = seite.PunktDurchmesser / 2 - TastRingBreite;
+    for (const size_t i : seite.Ringe)
+        p.drawEllipse(seite.Punkte[i], innen, innen);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, TastRingBreite));
+    const double r = (seite.PunktDurchmesser - TastRingBreite) / 2;
+    for (const size_t i : seite.Ringe)
+        p.drawEllipse(seite.Punkte[i], r, r);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
     std::vector<const TTastbildSchrift *> braille = {&seite.Seitenverweis, &seite.Fortsetzung, &seite.Seitenzahl};
     for (const auto *schriften : {&seite.Marken, &seite.Legende})
         for (const TTastbildSchrift &s : *schriften)

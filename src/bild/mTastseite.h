@@ -51,11 +51,25 @@ inline QString TastStrichpunktiertText()
     return QStringLiteral("strichpunktiert: Geraden und Ebenen");
 }
 
+// The key to a Spurpunkt's shape.
+inline QString TastRingText()
+{
+    return QStringLiteral("Ring: Spurpunkt");
+}
+
+// A ring's raised line: as wide as a connecting line, so that the hole
+// inside a 5 mm ring stays 3 mm across.
+inline constexpr double TastRingBreite = TastStrichBreite;
+
 struct TTastbildSeite {
     std::vector<TTastbildStrich> Striche;    // axes, ticks, vectors, connecting lines
     std::vector<QPolygonF> Spitzen;          // filled arrowheads
     std::vector<QPointF> Punkte;             // filled dots of PunktDurchmesser
     double PunktDurchmesser = TastPunktDurchmesser;
+    // Dots (indices into Punkte) raised as a ring of their size instead, a
+    // Spurpunkt's: a finger feels the hole, where a point's dot is solid
+    // and a tick a bar.
+    std::vector<size_t> Ringe;
     std::vector<TTastbildSchrift> Marken;    // slot numbers and x, y, z beside the drawing
     std::vector<TTastbildSchrift> Legende;
     TTastbildSchrift Seitenverweis;          // on the drawing's page: where the legend is, if not beside it

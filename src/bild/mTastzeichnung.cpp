@@ -238,8 +238,10 @@ void TastSpurdreieck(TTastbildSeite &seite, const std::array<QPointF, 3> &ecken,
                      const std::vector<TBraillezelle> &platzhalter)
 {
     const int erster = static_cast<int>(seite.Punkte.size());
-    for (const QPointF &e : ecken)
+    for (const QPointF &e : ecken) {
+        seite.Ringe.push_back(seite.Punkte.size());
         seite.Punkte.push_back(e);
+    }
     for (TTastbildStrich &s : seite.Striche)
         for (int i = 0; i < 3; ++i) {
             const QPointF p = ecken[static_cast<size_t>(i)];

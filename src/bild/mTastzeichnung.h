@@ -71,7 +71,7 @@ TTastbildSeite TastPunktzeichnung(const TTastKoordinaten &punkte, bool zeigen,
 // farther. With `fein` such a place also keeps TastAchsenendeFrei from the
 // axes' ends.
 // A plane's Spurdreieck on a drawing of the axes: its corners `ecken` (on
-// the x-, y- and z-axis) as dots, its sides dash-dotted as a plane's, and with
+// the x-, y- and z-axis) as rings, its sides dash-dotted as a plane's, and with
 // each corner labelled S1, S2, S3 within `flaeche` (in braille; with
 // `platzhalter` not empty, cells of its size instead, for measuring without
 // braille). A corner on its axis may cover a tick: that axis and tick count
