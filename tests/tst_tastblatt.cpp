@@ -624,9 +624,10 @@ void TestTastblatt::nichtZuVermeiden()
                 if (v.Regel != TTastVerstoss::PunktAufLinie)
                     continue;
                 const bool aufAchse = (p.X == 0) + (p.Y == 0) + (p.Z == 0) == 2;
-                const QString satz = (aufAchse ? QStringLiteral("Nicht zu vermeiden: Auf einer Achse liegen die Punkte %1")
-                                               : QStringLiteral("Nicht zu vermeiden: An einer Achse liegen die Punkte %1"))
-                                         .arg(name);
+                const QString satz =
+                    (aufAchse ? QStringLiteral("Nicht zu vermeiden: Auf einer Achse, an einem Strich, liegen die Punkte %1")
+                              : QStringLiteral("Nicht zu vermeiden: An einer Achse liegen die Punkte %1 im Schrägbild"))
+                        .arg(name);
                 QVERIFY2(unter.startsWith(satz), qPrintable(wo + QStringLiteral(": ") + unter));
             }
         }

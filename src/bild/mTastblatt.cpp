@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
@@ -41,6 +42,21 @@ constexpr double kUnten = kFussOben - kLuecke;
 // As many cells as the column holds.
 constexpr size_t kZellen =
     static_cast<size_t>((kSpalte + BrailleZellAbstand - BraillePunktAbstand - BraillePunktDurchmesser) / BrailleZellAbstand);
+
+// The resolution the sheet is written at, for measuring its ink lines.
+constexpr int kDruckAufloesung = 1200;
+
+const QImage &druckGeraet()
+{
+    static const QImage bild = [] {
+        QImage b(1, 1, QImage::Format_Mono);
+        const int dpm = static_cast<int>(std::lround(kDruckAufloesung / 0.0254));
+        b.setDotsPerMeterX(dpm);
+        b.setDotsPerMeterY(dpm);
+        return b;
+    }();
+    return bild;
+}
 
 // ---- Pieces ------------------------------------------------------------------------
 
@@ -195,7 +211,9 @@ TAufgabe teil(const TAufgabe &a, const std::vector<size_t> &welche)
 }
 
 // Some of an exercise's points, drawn together on their own axes or, where
-// those break a rule that the exercise's axes keep, on the exercise's.
+// those break a rule that the exercise's axes keep, on the exercise's; a
+// drawing that breaks a rule either way on its own, the smaller, so that it
+// shares its page with its answer.
 struct TGruppe {
     std::vector<size_t> Punkte;
     TTastKoordinaten Rahmen; // empty for their own axes
@@ -208,9 +226,8 @@ TGruppe gruppe(const TAufgabe &a, std::vector<size_t> punkte)
     const size_t eigene = waehlen(t).Verstoesse;
     if (eigene == 0)
         return {std::move(punkte), {}, 0};
-    const size_t ganze = waehlen(t, koordinaten(a)).Verstoesse;
-    if (ganze < eigene)
-        return {std::move(punkte), koordinaten(a), ganze};
+    if (waehlen(t, koordinaten(a)).Verstoesse == 0)
+        return {std::move(punkte), koordinaten(a), 0};
     return {std::move(punkte), {}, eigene};
 }
 
@@ -289,9 +306,19 @@ QStringList hinweise(const TAufgabe &a, double massstab, const TTastKoordinaten 
         const TBlattPunkt &p = a.Punkte[size_t(i)];
         return (p.X == 0) + (p.Y == 0) + (p.Z == 0) == 2;
     };
-    QStringList zeilen = TastHinweise(seite, namen);
-    if (zeilen.size() > 1)
-        zeilen[1].prepend(zeilen.takeFirst() + u' ');
+    // As many sentences to a line as its ink line holds, so that the note
+    // takes as little of the page as it can.
+    const QFontMetricsF fm(TastDruckschrift(), &druckGeraet());
+    QStringList zeilen;
+    for (const QString &satz : TastHinweise(seite, namen)) {
+        const QString probe = zeilen.isEmpty() ? satz : zeilen.back() + u' ' + satz;
+        // "Nicht zu vermeiden:" always with the first sentence.
+        if (!zeilen.isEmpty()
+            && (zeilen.back().endsWith(u':') || fm.horizontalAdvance(probe) * 25.4 / kDruckAufloesung <= kSpalte))
+            zeilen.back() = probe;
+        else
+            zeilen << satz;
+    }
     return zeilen;
 }
 
@@ -310,12 +337,14 @@ std::vector<TStueck> zeichnungStuecke(const TAufgabe &a, bool punkte, const QStr
     s.Massstab = waehlen(a, rahmen).Massstab;
     s.Hoehe = TastPunktumfang(rahmen.empty() ? koordinaten(a) : rahmen, s.Massstab).height();
     std::vector<TStueck> stuecke;
-    if (!kopf.isEmpty())
+    // One line where both are said, which takes less of the page.
+    const QString gross = QStringLiteral("doppelt so groß: 1 Einheit = %1 mm, %2").arg(s.Massstab).arg(SchraegeAchseText(s.Massstab));
+    if (s.Massstab == TastblattMassstab && !kopf.isEmpty())
         stuecke.push_back(textStueck(kopf));
-    if (s.Massstab != TastblattMassstab)
-        stuecke.push_back(textStueck(QStringLiteral("Diese Zeichnung doppelt so groß: 1 Einheit = %1 mm, %2")
-                                         .arg(s.Massstab)
-                                         .arg(SchraegeAchseText(s.Massstab))));
+    else if (!kopf.isEmpty())
+        stuecke.push_back(textStueck(kopf + QStringLiteral(", ") + gross));
+    else if (s.Massstab != TastblattMassstab)
+        stuecke.push_back(textStueck(QStringLiteral("Diese Zeichnung ") + gross));
     stuecke.push_back(s);
     if (punkte && a.Art != TAufgabenart::Spurpunkte)
         for (const QString &h : hinweise(a, s.Massstab, rahmen))
@@ -695,7 +724,7 @@ void TastblattSpeichern(const TArbeitsblatt &blatt, const QString &pfad)
     const TTastblattPlan plan = TastblattPlanen(blatt);
     // Fine enough that the braille dots keep their standard size.
     PdfSpeichern(pfad, kopf,
-                 {QPageLayout::Portrait, 1200, QStringLiteral("Tastbares Arbeitsblatt Nr. %1").arg(blatt.Nummer)},
+                 {QPageLayout::Portrait, kDruckAufloesung, QStringLiteral("Tastbares Arbeitsblatt Nr. %1").arg(blatt.Nummer)},
                  plan.Seiten.size(),
                  [&](QPainter &p, std::size_t i, double proMm) { seiteMalen(p, plan.Seiten[i], proMm); });
 }

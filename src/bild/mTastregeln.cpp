@@ -594,8 +594,8 @@ QStringList TastHinweise(const TTastbildSeite &seite, const TTastNamen &namen)
     }
     static const std::array<const char *, Arten> saetze = {
         "An einer Achse liegen die Punkte %1.",
-        "Auf einer Achse liegen die Punkte %1: zwei ihrer Koordinaten sind 0, der Punkt sitzt auf dem Strich der dritten.",
-        "An einer Achse liegen die Punkte %1: das Schrägbild legt sie auf die Achse oder einen ihrer Striche.",
+        "Auf einer Achse, an einem Strich, liegen die Punkte %1.",
+        "An einer Achse liegen die Punkte %1 im Schrägbild.",
         "An einer Linie oder einem Pfeil liegen die Punkte %1.",
         "An einer Achse entlang laufen: %1.", "Nah an einem Strich kreuzen eine Achse: %1.",
         "Nicht frei neben ihrem Punkt stehen die %2 %1.",
