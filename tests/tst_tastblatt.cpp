@@ -585,15 +585,16 @@ void TestTastblatt::tastregeln()
         qInfo("Regel %d in %d Zeichnungen eines Punkts nicht zu halten", regel, zahl);
 }
 
-// Within ±1 with eight points a kind the choice keeps points that alone lie
-// on an axis at its tick, or that the oblique drawing lays onto an axis or
-// a tick: each stands in a drawing of its own, and right under it a line
-// says which and why, as the tactile print's legend does; a drawing that
-// keeps every rule says nothing. Counted on 50 sheets.
+// Within ±1 with eight points a kind the choice keeps points that the
+// oblique drawing lays onto an axis or a tick: each stands in a drawing of
+// its own, and right under it a line says which and why, as the tactile
+// print's legend does; a drawing that keeps every rule says nothing of the
+// kind. A point on an axis has no tick under its dot, its dot full size,
+// and a line under the drawing says where it is. Counted on 50 sheets.
 void TestTastblatt::nichtZuVermeiden()
 {
     std::map<int, int> regeln;
-    int gesagt = 0;
+    int gesagt = 0, aufAchse = 0;
     for (std::uint32_t nummer = 1; nummer <= 50; ++nummer) {
         const TArbeitsblatt blatt = ArbeitsblattWaehlen(optionen(QStringLiteral("eav"), 8, 1, nummer));
         std::map<QChar, const TBlattPunkt *> punkte;
@@ -610,6 +611,24 @@ void TestTastblatt::nichtZuVermeiden()
             for (const TTastblattBlock &b : seite.Bloecke)
                 if (unter.isEmpty() && b.Rahmen().top() > seite.Zeichenflaeche.bottom())
                     unter = b.Text;
+            for (qsizetype i = 0; i < seite.Punktnamen.size(); ++i) {
+                const TBlattPunkt &p = *punkte.at(seite.Punktnamen[i]);
+                if ((p.X == 0) + (p.Y == 0) + (p.Z == 0) != 2)
+                    continue;
+                ++aufAchse;
+                const QPointF ort = seite.Zeichnung.Punkte[size_t(i)];
+                for (const TTastbildStrich &l : seite.Zeichnung.Striche)
+                    QVERIFY2(l.Art != TTastbildStrich::Teilstrich || QLineF(l.Linie.center(), ort).length() > 1,
+                             qPrintable(wo));
+                QVERIFY(seite.Zeichnung.PunktDurchmesser >= TastblattPunkt - 1e-9 || seite.Punktnamen.size() > 1);
+                QVERIFY2(std::any_of(seite.Bloecke.begin(), seite.Bloecke.end(),
+                                     [&](const TTastblattBlock &b) {
+                                         return b.Rahmen().top() > seite.Zeichenflaeche.bottom()
+                                                && b.Text.startsWith(QStringLiteral("Auf einer Achse liegen die Punkte"))
+                                                && b.Text.contains(p.Name);
+                                     }),
+                         qPrintable(wo));
+            }
             const TTastMessung m = TastRegelnMessen(seite.Zeichnung);
             QCOMPARE(unter.startsWith(QStringLiteral("Nicht zu vermeiden: ")), !m.Verstoesse.empty());
             if (m.Verstoesse.empty())
@@ -632,8 +651,9 @@ void TestTastblatt::nichtZuVermeiden()
             }
         }
     }
-    QVERIFY(gesagt > 0);
-    qInfo("%d Zeichnungen eines Punkts sagen, was nicht zu vermeiden ist", gesagt);
+    QVERIFY(gesagt > 0 && aufAchse > 0);
+    qInfo("%d Zeichnungen eines Punkts sagen, was nicht zu vermeiden ist; %d Punkte auf einer Achse ohne Strich",
+          gesagt, aufAchse);
     for (const auto &[regel, zahl] : regeln)
         qInfo("Regel %d %d-mal", regel, zahl);
 }

@@ -292,7 +292,8 @@ void zeichnen(TTastblattSeite &seite, const TAufgabe &a, bool punkte, double obe
 // What a drawing of points breaks of the rules that no drawing of them
 // mends, said as the tactile print's legend says it, a line to each rule
 // ("Nicht zu vermeiden:" before the first), so that each ink line fits the
-// column; none where it keeps them all.
+// column; then which of its points lie on an axis, where the tick left out
+// under them would be; none where it keeps every rule and has no such point.
 QStringList hinweise(const TAufgabe &a, double massstab, const TTastKoordinaten &rahmen)
 {
     const TTastbildSeite seite = zeichnung(a, true, QPointF(), massstab, rahmen);
@@ -319,6 +320,13 @@ QStringList hinweise(const TAufgabe &a, double massstab, const TTastKoordinaten 
         else
             zeilen << satz;
     }
+    // What a finger meets on an axis, said apart from what can't be helped.
+    QStringList aufAchse;
+    for (const TBlattPunkt &p : a.Punkte)
+        if ((p.X == 0) + (p.Y == 0) + (p.Z == 0) == 2)
+            aufAchse << QString(p.Name);
+    if (!aufAchse.isEmpty())
+        zeilen << TastOhneStrichSatz(aufAchse);
     return zeilen;
 }
 

@@ -617,3 +617,9 @@ QStringList TastHinweise(const TTastbildSeite &seite, const TTastNamen &namen)
     return aus;
 }
 
+
+QString TastOhneStrichSatz(const QStringList &punkte)
+{
+    return QStringLiteral("Auf einer Achse liegen die Punkte %1: ihr Punkt steht, wo ein Strich wäre.")
+        .arg(punkte.join(QStringLiteral(", ")));
+}

@@ -97,6 +97,10 @@ struct TTastNamen {
 // tactile print and the tactile sheet say it alike.
 QStringList TastHinweise(const TTastbildSeite &seite, const TTastNamen &namen);
 
+// For the dots `punkte` that lie on an axis where its tick would be, which
+// is left out under them: what a finger meets there.
+QString TastOhneStrichSatz(const QStringList &punkte);
+
 // Everything on the drawing `seite` that a label within `flaeche` must keep
 // clear of. Distances count to within a ten-millionth of a millimetre, so
 // that a place found stays found wherever the drawing is moved on its page.

@@ -148,7 +148,8 @@ double tastblattPunkt(const TTastbildSeite &seite)
         for (size_t j = i + 1; j < orte.size(); ++j)
             d = std::min(d, QLineF(orte[i], orte[j]).length() - TastAbstand);
         for (const TTastbildStrich &s : seite.Striche)
-            d = std::min(d, 2 * (TastAbstandPunktStrecke(orte[i], s.Linie) - s.Breite / 2 - TastAbstand));
+            if (s.Punkte[0] != int(i) && s.Punkte[1] != int(i))
+                d = std::min(d, 2 * (TastAbstandPunktStrecke(orte[i], s.Linie) - s.Breite / 2 - TastAbstand));
     }
     return std::clamp(d, TastblattKleinsterPunkt, TastblattPunkt);
 }
@@ -177,9 +178,33 @@ QRectF TastPunktumfang(const TTastKoordinaten &punkte, double massstab)
 
 namespace {
 
+// A point on an axis, two of its coordinates 0, lies on that axis at the
+// tick of its third: the tick under its dot is left out and the axis is the
+// dot's own, so that the dot keeps its full size and a finger following the
+// axis meets it where the tick would be, counting on.
+void aufAchseOhneStrich(TTastbildSeite &z, const TTastKoordinaten &punkte)
+{
+    for (size_t i = 0; i < punkte.size(); ++i) {
+        const auto &p = punkte[i];
+        if ((p[0] == 0) + (p[1] == 0) + (p[2] == 0) != 2)
+            continue;
+        const QPointF ort = z.Punkte[i];
+        std::erase_if(z.Striche, [&](const TTastbildStrich &s) {
+            return s.Art == TTastbildStrich::Teilstrich && QLineF(s.Linie.center(), ort).length() < 1e-6;
+        });
+        for (TTastbildStrich &s : z.Striche)
+            if (s.Art == TTastbildStrich::Achse && TastAbstandPunktStrecke(ort, s.Linie) < 1e-6) {
+                if (s.Punkte[0] < 0)
+                    s.Punkte[0] = int(i);
+                else if (s.Punkte[1] < 0)
+                    s.Punkte[1] = int(i);
+            }
+    }
+}
+
 TTastbildSeite zeichnen(const TTastKoordinaten &punkte, bool zeigen, const std::vector<std::vector<TBraillezelle>> &namen,
                         const std::array<std::vector<TBraillezelle>, 3> &achsnamen, QPointF ursprung, bool mitMarken,
-                        bool fein, double massstab, const TTastKoordinaten &rahmen)
+                        bool fein, double massstab, const TTastKoordinaten &rahmen, bool ohneStrich)
 {
     const TTastAbbildung abb{massstab, ursprung};
     const TTastKoordinaten &achsen = rahmen.empty() ? punkte : rahmen;
@@ -190,6 +215,8 @@ TTastbildSeite zeichnen(const TTastKoordinaten &punkte, bool zeigen, const std::
     if (zeigen) {
         for (const auto &p : punkte)
             z.Punkte.push_back(abb(p[0], p[1], p[2]));
+        if (ohneStrich)
+            aufAchseOhneStrich(z, punkte);
         z.PunktDurchmesser = tastblattPunkt(z);
         for (size_t i = 0; i < punkte.size(); ++i)
             TastWegZeichnen(z, punkte, i, abb, fein);
@@ -221,10 +248,12 @@ TTastbildSeite TastPunktzeichnung(const TTastKoordinaten &punkte, bool zeigen,
                                   const std::array<std::vector<TBraillezelle>, 3> &achsnamen, QPointF ursprung,
                                   bool mitMarken, bool fein, double massstab, const TTastKoordinaten &rahmen)
 {
+    // The worksheet's choice measures the plain drawing with every tick.
     if (!fein)
-        return zeichnen(punkte, zeigen, namen, achsnamen, ursprung, mitMarken, false, massstab, rahmen);
-    TTastbildSeite schlicht = zeichnen(punkte, zeigen, namen, achsnamen, ursprung, mitMarken, false, massstab, rahmen);
-    TTastbildSeite feiner = zeichnen(punkte, zeigen, namen, achsnamen, ursprung, mitMarken, true, massstab, rahmen);
+        return zeichnen(punkte, zeigen, namen, achsnamen, ursprung, mitMarken, false, massstab, rahmen, false);
+    TTastbildSeite schlicht =
+        zeichnen(punkte, zeigen, namen, achsnamen, ursprung, mitMarken, false, massstab, rahmen, true);
+    TTastbildSeite feiner = zeichnen(punkte, zeigen, namen, achsnamen, ursprung, mitMarken, true, massstab, rahmen, true);
     TastLueckenSetzen(schlicht);
     TastLueckenSetzen(feiner);
     // The finer drawing never breaks a rule the choice of points made sure of.

@@ -51,7 +51,8 @@ QRectF TastPunktumfang(const TTastKoordinaten &punkte, double massstab = Tastbla
 // drawing a finger gets: its ways and labels also keep, where they can, the
 // rules the drawing keeps by its own means, and its dashed ways are broken
 // at crossings; where that would break a rule the plain drawing keeps, the
-// plain drawing, broken at its crossings. With `rahmen` not empty, the axes
+// plain drawing, broken at its crossings. In both a point on an axis (two
+// coordinates 0) has no tick under its dot, and the axis is its own. With `rahmen` not empty, the axes
 // and the room are those of the points `rahmen` (which hold `punkte`), so
 // that each of the drawings of some of an exercise's points has the axes of
 // all of them.
