@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QImage>
 
 #include <algorithm>
 #include <array>
@@ -69,20 +68,11 @@ double zellenBreite(size_t n)
     return static_cast<double>(n) * BrailleZellAbstand - (BrailleZellAbstand - BraillePunktAbstand - BraillePunktDurchmesser);
 }
 
-// Font metrics at the resolution the page is written with, so that the
-// planned line breaks hold on the page.
-constexpr int PdfAufloesung = 1200;
+constexpr int PdfAufloesung = TastPdfAufloesung;
 
-const QImage &metrikGeraet()
+const QPaintDevice &metrikGeraet()
 {
-    static const QImage bild = [] {
-        QImage b(1, 1, QImage::Format_Mono);
-        const int dpm = static_cast<int>(std::lround(PdfAufloesung / 0.0254));
-        b.setDotsPerMeterX(dpm);
-        b.setDotsPerMeterY(dpm);
-        return b;
-    }();
-    return bild;
+    return TastMetrikGeraet();
 }
 
 // Word-wraps the entries into lines no wider than `breite` millimetres.

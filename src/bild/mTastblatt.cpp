@@ -10,7 +10,6 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
@@ -42,21 +41,6 @@ constexpr double kUnten = kFussOben - kLuecke;
 // As many cells as the column holds.
 constexpr size_t kZellen =
     static_cast<size_t>((kSpalte + BrailleZellAbstand - BraillePunktAbstand - BraillePunktDurchmesser) / BrailleZellAbstand);
-
-// The resolution the sheet is written at, for measuring its ink lines.
-constexpr int kDruckAufloesung = 1200;
-
-const QImage &druckGeraet()
-{
-    static const QImage bild = [] {
-        QImage b(1, 1, QImage::Format_Mono);
-        const int dpm = static_cast<int>(std::lround(kDruckAufloesung / 0.0254));
-        b.setDotsPerMeterX(dpm);
-        b.setDotsPerMeterY(dpm);
-        return b;
-    }();
-    return bild;
-}
 
 // ---- Pieces ------------------------------------------------------------------------
 
@@ -309,13 +293,13 @@ QStringList hinweise(const TAufgabe &a, double massstab, const TTastKoordinaten 
     };
     // As many sentences to a line as its ink line holds, so that the note
     // takes as little of the page as it can.
-    const QFontMetricsF fm(TastDruckschrift(), &druckGeraet());
+    const QFontMetricsF fm(TastDruckschrift(), &TastMetrikGeraet());
     QStringList zeilen;
     for (const QString &satz : TastHinweise(seite, namen)) {
         const QString probe = zeilen.isEmpty() ? satz : zeilen.back() + u' ' + satz;
         // "Nicht zu vermeiden:" always with the first sentence.
         if (!zeilen.isEmpty()
-            && (zeilen.back().endsWith(u':') || fm.horizontalAdvance(probe) * 25.4 / kDruckAufloesung <= kSpalte))
+            && (zeilen.back().endsWith(u':') || fm.horizontalAdvance(probe) * 25.4 / TastPdfAufloesung <= kSpalte))
             zeilen.back() = probe;
         else
             zeilen << satz;
@@ -732,7 +716,7 @@ void TastblattSpeichern(const TArbeitsblatt &blatt, const QString &pfad)
     const TTastblattPlan plan = TastblattPlanen(blatt);
     // Fine enough that the braille dots keep their standard size.
     PdfSpeichern(pfad, kopf,
-                 {QPageLayout::Portrait, kDruckAufloesung, QStringLiteral("Tastbares Arbeitsblatt Nr. %1").arg(blatt.Nummer)},
+                 {QPageLayout::Portrait, TastPdfAufloesung, QStringLiteral("Tastbares Arbeitsblatt Nr. %1").arg(blatt.Nummer)},
                  plan.Seiten.size(),
                  [&](QPainter &p, std::size_t i, double proMm) { seiteMalen(p, plan.Seiten[i], proMm); });
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -552,12 +553,6 @@ QStringList TastHinweise(const TTastbildSeite &seite, const TTastNamen &namen)
                 was[namen.AufAchse(v.Punkt) ? AufAchse : InsSchraegbild] << nr(v.Punkt);
             break;
         }
-        case TTastVerstoss::EntlangAchse:
-            was[Entlang] << strecke(v.Strich);
-            break;
-        case TTastVerstoss::KreuzungAmStrich:
-            was[AmStrich] << strecke(v.Strich);
-            break;
         case TTastVerstoss::MarkeFern:
         case TTastVerstoss::MarkeNah:
         case TTastVerstoss::MarkenAlsWort:
@@ -570,26 +565,27 @@ QStringList TastHinweise(const TTastbildSeite &seite, const TTastNamen &namen)
             was[eins ? AufEinander : Dicht] << QStringLiteral("%1 und %2").arg(nr(v.Punkt), nr(v.Zweiter));
             break;
         }
-        case TTastVerstoss::WegOhneLuecke:
-            was[OhneLuecke] << strecke(v.Strich);
-            break;
         case TTastVerstoss::SpitzeAmPunkt:
             if (v.Strich >= 0)
                 was[AmZiel] << strecke(v.Strich);
             break;
+        // The rules of a line: the sentence each names it in. Only the
+        // tactile sheet draws dashed ways.
+        case TTastVerstoss::EntlangAchse:
+        case TTastVerstoss::KreuzungAmStrich:
+        case TTastVerstoss::WegOhneLuecke:
         case TTastVerstoss::SpitzeAnAchse:
-            was[SpitzeAchse] << strecke(v.Strich);
-            break;
-        // Only the tactile sheet draws dashed ways.
         case TTastVerstoss::WegeEineLinie:
-            was[EineLinie] << strecke(v.Strich);
-            break;
         case TTastVerstoss::WegAmKamm:
-            was[AmKamm] << strecke(v.Strich);
+        case TTastVerstoss::WegAmAchsenende: {
+            static const std::map<TTastVerstoss::TRegel, int> satz = {
+                {TTastVerstoss::EntlangAchse, Entlang},   {TTastVerstoss::KreuzungAmStrich, AmStrich},
+                {TTastVerstoss::WegOhneLuecke, OhneLuecke}, {TTastVerstoss::SpitzeAnAchse, SpitzeAchse},
+                {TTastVerstoss::WegeEineLinie, EineLinie}, {TTastVerstoss::WegAmKamm, AmKamm},
+                {TTastVerstoss::WegAmAchsenende, AmEnde}};
+            was[size_t(satz.at(v.Regel))] << strecke(v.Strich);
             break;
-        case TTastVerstoss::WegAmAchsenende:
-            was[AmEnde] << strecke(v.Strich);
-            break;
+        }
         }
     }
     static const std::array<const char *, Arten> saetze = {

@@ -3,9 +3,11 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 QFont TastDruckschrift()
 {
@@ -15,6 +17,18 @@ QFont TastDruckschrift()
     // system, whatever hinting its font set-up asks for.
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
+}
+
+const QPaintDevice &TastMetrikGeraet()
+{
+    static const QImage bild = [] {
+        QImage b(1, 1, QImage::Format_Mono);
+        const int dpm = static_cast<int>(std::lround(TastPdfAufloesung / 0.0254));
+        b.setDotsPerMeterX(dpm);
+        b.setDotsPerMeterY(dpm);
+        return b;
+    }();
+    return bild;
 }
 
 void TastAchsenZeichnen(TTastbildSeite &seite, const std::array<double, 3> &von, const std::array<double, 3> &bis,

@@ -19,6 +19,7 @@
 #include <vector>
 
 class QFont;
+class QPaintDevice;
 class QPainter;
 
 inline constexpr double TastRand = 10.0;
@@ -90,6 +91,11 @@ inline constexpr QRgb TastDruckFarbe = qRgb(0x80, 0x80, 0x80);
 
 // The teacher's ink print, TastDruckPunkte unhinted.
 QFont TastDruckschrift();
+
+// The resolution the tactile pages are written at, and a device of it for
+// font metrics, so that planned ink lines hold on the page.
+inline constexpr int TastPdfAufloesung = 1200;
+const QPaintDevice &TastMetrikGeraet();
 
 // Each axis from `von` to `bis` units, 1.5 mm thick, with a tick every unit
 // and a long one every fifth (only every fifth, or none, where ticks would
