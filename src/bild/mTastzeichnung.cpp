@@ -139,8 +139,11 @@ bool TastWegZeichnen(TTastbildSeite &seite, const TTastKoordinaten &punkte, size
 namespace {
 
 // Dots half a unit apart, or half a unit beside an axis, shrink so that
-// they keep TastAbstand from one another and from the axes and ticks.
-double tastblattPunkt(const TTastbildSeite &seite)
+// they keep TastAbstand from one another and from the axes and ticks. With
+// `vergeblich`, not for a line that even the smallest dot would not keep
+// clear of (one the oblique drawing lays a point onto): shrunk, such a dot
+// would only be lost in the line.
+double tastblattPunkt(const TTastbildSeite &seite, bool vergeblich)
 {
     const std::vector<QPointF> &orte = seite.Punkte;
     double d = std::numeric_limits<double>::max();
@@ -148,8 +151,11 @@ double tastblattPunkt(const TTastbildSeite &seite)
         for (size_t j = i + 1; j < orte.size(); ++j)
             d = std::min(d, QLineF(orte[i], orte[j]).length() - TastAbstand);
         for (const TTastbildStrich &s : seite.Striche)
-            if (s.Punkte[0] != int(i) && s.Punkte[1] != int(i))
-                d = std::min(d, 2 * (TastAbstandPunktStrecke(orte[i], s.Linie) - s.Breite / 2 - TastAbstand));
+            if (s.Punkte[0] != int(i) && s.Punkte[1] != int(i)) {
+                const double hier = 2 * (TastAbstandPunktStrecke(orte[i], s.Linie) - s.Breite / 2 - TastAbstand);
+                if (!vergeblich || hier >= TastblattKleinsterPunkt)
+                    d = std::min(d, hier);
+            }
     }
     return std::clamp(d, TastblattKleinsterPunkt, TastblattPunkt);
 }
@@ -217,7 +223,7 @@ TTastbildSeite zeichnen(const TTastKoordinaten &punkte, bool zeigen, const std::
             z.Punkte.push_back(abb(p[0], p[1], p[2]));
         if (ohneStrich)
             aufAchseOhneStrich(z, punkte);
-        z.PunktDurchmesser = tastblattPunkt(z);
+        z.PunktDurchmesser = tastblattPunkt(z, ohneStrich);
         for (size_t i = 0; i < punkte.size(); ++i)
             TastWegZeichnen(z, punkte, i, abb, fein);
     }
