@@ -282,6 +282,11 @@ void TestRaumfiguren::svgShadesThePlaneAndTactileLegendNamesIt()
     QCOMPARE(seite.Punkte.size(), punkte + 1);
     QVERIFY(std::any_of(seite.Marken.begin(), seite.Marken.end(),
                         [&](const TTastbildSchrift &m) { return m.Punkt == int(punkte); }));
+    // That dot is a ring, and the legend names the shape after the line type.
+    QCOMPARE(seite.Ringe, std::vector<std::size_t>{punkte});
+    const QStringList legende = TastbildPlanen(mitGerade).Legendenzeilen;
+    QCOMPARE(legende.value(legende.indexOf(QStringLiteral("strichpunktiert: Geraden und Ebenen")) + 1),
+             QStringLiteral("Ring: Spurpunkt"));
     Lektion().Zuruecksetzen();
 }
 

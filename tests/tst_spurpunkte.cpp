@@ -185,7 +185,7 @@ void TestSpurpunkte::zumTasten_data()
 }
 
 // For fingers: the solution gives the equation, and its drawing the
-// Spurdreieck as three dotted sides between three labelled dots, keeping
+// Spurdreieck as three dash-dotted sides between three labelled dots, keeping
 // the rules a finger needs; the exercise's drawing has the axes alone.
 // (Within ±1 no plane keeps them: its sides pass the origin too closely.)
 void TestSpurpunkte::zumTasten()
@@ -208,9 +208,9 @@ void TestSpurpunkte::zumTasten()
         ++zeichnungen;
         const bool loesung = int(i) >= plan.Loesungsseite;
         const TTastbildSeite &z = seite.Zeichnung;
-        const auto gepunktet = std::count_if(z.Striche.begin(), z.Striche.end(),
-                                             [](const TTastbildStrich &s) { return s.Gepunktet; });
-        QCOMPARE(gepunktet, loesung ? 3 : 0);
+        const auto strichpunktiert = std::count_if(z.Striche.begin(), z.Striche.end(),
+                                                   [](const TTastbildStrich &s) { return s.Strichpunktiert; });
+        QCOMPARE(strichpunktiert, loesung ? 3 : 0);
         QCOMPARE(z.Punkte.size(), size_t(loesung ? 3 : 0));
         for (const TTastVerstoss &v : TastRegelnMessen(z).Verstoesse)
             QVERIFY2(!TastGrundregel(v.Regel), qPrintable(QString::number(int(v.Regel))));

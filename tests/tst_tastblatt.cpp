@@ -227,11 +227,10 @@ QString seitenregelnVerletzt(const TArbeitsblatt &blatt, const TTastblattPlan &p
                 return wo + b.Text + QStringLiteral(": Druckzeile breiter als die Spalte");
         if (s < ende) {
             for (const QString &text : t) {
-                if (const auto a = ablesen.match(text); a.hasMatch()) {
-                    const TAufgabe &aufgabe = *punkte.at(a.captured(1).at(0)).first;
-                    if (seite.Zeichnung.Punkte.size() != aufgabe.Punkte.size())
+                if (const auto a = ablesen.match(text); a.hasMatch())
+                    if (!seite.Punktnamen.contains(a.captured(1).at(0))
+                        || seite.Zeichnung.Punkte.size() != size_t(seite.Punktnamen.size()))
                         return wo + text + QStringLiteral(" ohne seine Zeichnung");
-                }
                 if (const auto v = vektor.match(text); v.hasMatch())
                     for (const int i : {1, 2})
                         if (!hier.count(punkt(*punkte.at(v.captured(i).at(0)).second)))
@@ -294,6 +293,8 @@ private slots:
     void dreiMillimeter();
     void tastregeln_data();
     void tastregeln();
+    void nichtZuVermeiden();
+    void spurpunktRing();
     void seitenregeln_data();
     void seitenregeln();
     void zeichnungInWahrerGroesse();
@@ -521,16 +522,20 @@ void TestTastblatt::tastregeln_data()
 // its own, every label near its dot and nearer it than any other, clear of
 // the rest and never in a row with another as one word; and every dashed
 // way broken where it crosses or meets a line. What the drawing keeps by its
-// own means where it can (no two ways on one line, none beside another
-// axis's ticks or through an axis's end, no label at an axis's end, dots
-// apart) is counted, and within 3 and beyond always kept.
+// own means (no two ways on one line, none beside another axis's ticks or
+// through an axis's end, no label at an axis's end, dots apart) is kept too,
+// by drawing an exercise's points in more than one drawing where they break
+// it together; only a drawing of one point, which alone breaks it, may, and
+// those are counted, as the drawings split and their parts.
 void TestTastblatt::tastregeln()
 {
     QFETCH(int, bereich);
     QFETCH(int, anzahl);
     TTastMessung gesamt;
     int zeichnungen = 0;
-    std::map<int, int> weitere; // drawings breaking each further rule
+    std::map<int, int> weitere; // drawings of one point breaking each further rule
+    std::map<std::pair<std::uint32_t, QString>, int> geteilt; // each drawing split, into how many
+    static const QRegularExpression teil(QStringLiteral("^Zeichnung 1 von (\\d+): "));
     for (std::uint32_t nummer = 1; nummer <= 200; ++nummer) {
         const TArbeitsblatt blatt = ArbeitsblattWaehlen(optionen(QStringLiteral("eav"), anzahl, bereich, nummer));
         const TTastblattPlan plan = TastblattPlanen(blatt);
@@ -541,17 +546,23 @@ void TestTastblatt::tastregeln()
             if (z.Striche.empty())
                 continue;
             ++zeichnungen;
+            for (const TTastblattBlock &b : plan.Seiten[s].Bloecke)
+                if (const auto t = teil.match(b.Text); t.hasMatch())
+                    geteilt[{nummer, b.Text}] = t.captured(1).toInt();
             const TTastMessung m = TastRegelnMessen(z);
             std::set<int> hier;
             for (const TTastVerstoss &v : m.Verstoesse) {
                 const QString wo = QStringLiteral("Blatt %1, Seite %2: Regel %3, Punkt %4, Strich %5")
                                        .arg(nummer).arg(s + 1).arg(int(v.Regel)).arg(v.Punkt).arg(v.Strich);
-                if (TastGrundregel(v.Regel) || v.Regel == TTastVerstoss::WegOhneLuecke)
+                if (TastGrundregel(v.Regel) || v.Regel == TTastVerstoss::WegOhneLuecke
+                    || plan.Seiten[s].Punktnamen.size() != 1)
                     QFAIL(qPrintable(wo));
                 hier.insert(int(v.Regel));
             }
             for (const int r : hier)
                 ++weitere[r];
+            if (!hier.empty())
+                continue;
             gesamt.MarkeAbstand = std::min(gesamt.MarkeAbstand, m.MarkeAbstand);
             gesamt.WegStrich = std::min(gesamt.WegStrich, m.WegStrich);
             gesamt.MarkeEigen = std::max(gesamt.MarkeEigen, m.MarkeEigen);
@@ -566,8 +577,118 @@ void TestTastblatt::tastregeln()
     qInfo("%d Zeichnungen: Marke zum Nächsten %.2f mm, Marke zum eigenen Punkt höchstens %.2f mm, Kreuzung zum Strich %.2f mm, "
           "Strich zur Kreuzung %.2f mm",
           zeichnungen, gesamt.MarkeAbstand, gesamt.MarkeEigen, gesamt.WegStrich, gesamt.KreuzungFrei);
+    int teile = 0;
+    for (const auto &[zeichnung, zahl] : geteilt)
+        teile += zahl;
+    qInfo("%d Zeichnungen geteilt, in %d Zeichnungen", int(geteilt.size()), teile);
     for (const auto &[regel, zahl] : weitere)
-        qInfo("Regel %d in %d Zeichnungen nicht zu halten", regel, zahl);
+        qInfo("Regel %d in %d Zeichnungen eines Punkts nicht zu halten", regel, zahl);
+}
+
+// Within ±1 with eight points a kind the choice keeps points that the
+// oblique drawing lays onto an axis or a tick: each stands in a drawing of
+// its own, and right under it a line says which and why, as the tactile
+// print's legend does; a drawing that keeps every rule says nothing of the
+// kind. A point on an axis has no tick under its dot, its dot full size,
+// and a line under the drawing says where it is. Counted on 50 sheets.
+void TestTastblatt::nichtZuVermeiden()
+{
+    std::map<int, int> regeln;
+    int gesagt = 0, aufAchse = 0;
+    for (std::uint32_t nummer = 1; nummer <= 50; ++nummer) {
+        const TArbeitsblatt blatt = ArbeitsblattWaehlen(optionen(QStringLiteral("eav"), 8, 1, nummer));
+        std::map<QChar, const TBlattPunkt *> punkte;
+        for (const TAufgabe &a : blatt.Aufgaben)
+            for (const TBlattPunkt &p : a.Punkte)
+                punkte[p.Name] = &p;
+        const TTastblattPlan plan = TastblattPlanen(blatt);
+        for (size_t s = 0; s < plan.Seiten.size(); ++s) {
+            const TTastblattSeite &seite = plan.Seiten[s];
+            if (seite.Punktnamen.isEmpty())
+                continue;
+            const QString wo = QStringLiteral("Blatt %1, Seite %2").arg(nummer).arg(s + 1);
+            QString unter; // the first text under the drawing
+            for (const TTastblattBlock &b : seite.Bloecke)
+                if (unter.isEmpty() && b.Rahmen().top() > seite.Zeichenflaeche.bottom())
+                    unter = b.Text;
+            for (qsizetype i = 0; i < seite.Punktnamen.size(); ++i) {
+                const TBlattPunkt &p = *punkte.at(seite.Punktnamen[i]);
+                if ((p.X == 0) + (p.Y == 0) + (p.Z == 0) != 2)
+                    continue;
+                ++aufAchse;
+                const QPointF ort = seite.Zeichnung.Punkte[size_t(i)];
+                for (const TTastbildStrich &l : seite.Zeichnung.Striche)
+                    QVERIFY2(l.Art != TTastbildStrich::Teilstrich || QLineF(l.Linie.center(), ort).length() > 1,
+                             qPrintable(wo));
+                QVERIFY(seite.Zeichnung.PunktDurchmesser >= TastblattPunkt - 1e-9 || seite.Punktnamen.size() > 1);
+                QVERIFY2(std::any_of(seite.Bloecke.begin(), seite.Bloecke.end(),
+                                     [&](const TTastblattBlock &b) {
+                                         return b.Rahmen().top() > seite.Zeichenflaeche.bottom()
+                                                && b.Text.startsWith(QStringLiteral("Auf einer Achse liegen die Punkte"))
+                                                && b.Text.contains(p.Name);
+                                     }),
+                         qPrintable(wo));
+            }
+            const TTastMessung m = TastRegelnMessen(seite.Zeichnung);
+            QCOMPARE(unter.startsWith(QStringLiteral("Nicht zu vermeiden: ")), !m.Verstoesse.empty());
+            if (m.Verstoesse.empty())
+                continue;
+            ++gesagt;
+            QVERIFY2(seite.Punktnamen.size() == 1, qPrintable(wo));
+            const QChar name = seite.Punktnamen.front();
+            const TBlattPunkt &p = *punkte.at(name);
+            for (const TTastVerstoss &v : m.Verstoesse) {
+                ++regeln[int(v.Regel)];
+                QVERIFY2(v.Regel != TTastVerstoss::WegOhneLuecke, qPrintable(wo));
+                if (v.Regel != TTastVerstoss::PunktAufLinie)
+                    continue;
+                const bool aufAchse = (p.X == 0) + (p.Y == 0) + (p.Z == 0) == 2;
+                const QString satz =
+                    (aufAchse ? QStringLiteral("Nicht zu vermeiden: Auf einer Achse, an einem Strich, liegen die Punkte %1")
+                              : QStringLiteral("Nicht zu vermeiden: An einer Achse liegen die Punkte %1 im Schrägbild"))
+                        .arg(name);
+                QVERIFY2(unter.startsWith(satz), qPrintable(wo + QStringLiteral(": ") + unter));
+            }
+        }
+    }
+    QVERIFY(gesagt > 0 && aufAchse > 0);
+    qInfo("%d Zeichnungen eines Punkts sagen, was nicht zu vermeiden ist; %d Punkte auf einer Achse ohne Strich",
+          gesagt, aufAchse);
+    for (const auto &[regel, zahl] : regeln)
+        qInfo("Regel %d %d-mal", regel, zahl);
+}
+
+// A Spurpunkt on the solution's drawing is a ring, open in the middle where
+// its axis and tick would run, unlike a point's solid dot; the key above
+// the drawing names it and the Spurdreieck's line type.
+void TestTastblatt::spurpunktRing()
+{
+    TArbeitsblattOptionen o = optionen(QString(), 1, 5, 2026);
+    o.Spurpunkte = true;
+    const TArbeitsblatt blatt = ArbeitsblattWaehlen(o);
+    const TTastblattPlan plan = TastblattPlanen(blatt);
+    size_t s = size_t(plan.Loesungsseite);
+    while (s < plan.Seiten.size() && plan.Seiten[s].Zeichnung.Ringe.empty())
+        ++s;
+    QVERIFY(s < plan.Seiten.size());
+    const TTastblattSeite &seite = plan.Seiten[s];
+    QCOMPARE(seite.Zeichnung.Ringe.size(), size_t(3));
+    QVERIFY(std::any_of(seite.Bloecke.begin(), seite.Bloecke.end(), [&](const TTastblattBlock &b) {
+        return b.Text == QStringLiteral("strichpunktiert: Geraden und Ebenen; Ring: Spurpunkt")
+               && b.Rahmen().bottom() <= seite.Zeichenflaeche.top();
+    }));
+    const QString pdf = ordner.filePath(QStringLiteral("ringe.pdf"));
+    TastblattSpeichern(blatt, pdf);
+    NICHT_UNTER_WINDOWS(OHNE_POPPLER);
+    const QImage bild = gerendert(pdf, int(s) + 1);
+    const double r = seite.Zeichnung.PunktDurchmesser / 2 - TastRingBreite / 2;
+    for (const size_t i : seite.Zeichnung.Ringe) {
+        const QPointF m = seite.Zeichnung.Punkte[i];
+        auto farbe = [&](QPointF mm) { return bild.pixel(qFloor(mm.x() * 10), qFloor(mm.y() * 10)); };
+        QCOMPARE(farbe(m), qRgb(255, 255, 255));
+        for (const QPointF &d : {QPointF(r, 0), QPointF(-r, 0), QPointF(0, r), QPointF(0, -r)})
+            QCOMPARE(farbe(m + d), qRgb(0, 0, 0));
+    }
 }
 
 void TestTastblatt::seitenregeln_data()

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QImage>
 
 #include <algorithm>
 #include <array>
@@ -69,20 +68,11 @@ double zellenBreite(size_t n)
     return static_cast<double>(n) * BrailleZellAbstand - (BrailleZellAbstand - BraillePunktAbstand - BraillePunktDurchmesser);
 }
 
-// Font metrics at the resolution the page is written with, so that the
-// planned line breaks hold on the page.
-constexpr int PdfAufloesung = 1200;
+constexpr int PdfAufloesung = TastPdfAufloesung;
 
-const QImage &metrikGeraet()
+const QPaintDevice &metrikGeraet()
 {
-    static const QImage bild = [] {
-        QImage b(1, 1, QImage::Format_Mono);
-        const int dpm = static_cast<int>(std::lround(PdfAufloesung / 0.0254));
-        b.setDotsPerMeterX(dpm);
-        b.setDotsPerMeterY(dpm);
-        return b;
-    }();
-    return bild;
+    return TastMetrikGeraet();
 }
 
 // Word-wraps the entries into lines no wider than `breite` millimetres.
@@ -192,6 +182,9 @@ TLegende legendeUebertragen(const TTastbildInhalt &inhalt, const QStringList &hi
     for (const QString &r : inhalt.Raumzeilen) {
         const qsizetype doppelpunkt = r.indexOf(QStringLiteral(": "));
         eintragen(r, doppelpunkt < 0 ? r.size() : doppelpunkt + 2);
+        // The key to the Spurpunkte's rings after the one to the lines.
+        if (r == TastStrichpunktiertText() && !inhalt.Raummarken.empty())
+            eintragen(TastRingText(), TastRingText().size());
     }
     for (const QString &h : hinweise)
         eintragen(h, h.size());
@@ -452,70 +445,7 @@ QStringList hinweise(const TTastbildSeite &seite, const TFiguren &f)
         return s.Art == TTastbildStrich::Vektor ? QStringLiteral("Pfeil %1 → %2").arg(nr(s.Punkte[0]), nr(s.Punkte[1]))
                                                : QStringLiteral("Linie %1 – %2").arg(nr(s.Punkte[0]), nr(s.Punkte[1]));
     };
-    enum { AnAchse, AnLinie, Entlang, AmStrich, Nummer, AufEinander, Dicht, OhneLuecke, AmZiel, SpitzeAchse, Arten };
-    std::array<QStringList, Arten> was;
-    for (const TTastVerstoss &v : TastRegelnMessen(seite).Verstoesse) {
-        if (v.Punkt >= static_cast<int>(f.punkte.size()))
-            continue; // a Spurpunkt lies on its axis and its figure's lines by nature
-        switch (v.Regel) {
-        case TTastVerstoss::PunktAufLinie: {
-            const auto art = seite.Striche[static_cast<size_t>(v.Strich)].Art;
-            const bool achse = art == TTastbildStrich::Achse || art == TTastbildStrich::Teilstrich;
-            was[achse ? AnAchse : AnLinie] << nr(v.Punkt);
-            break;
-        }
-        case TTastVerstoss::EntlangAchse:
-            was[Entlang] << strecke(v.Strich);
-            break;
-        case TTastVerstoss::KreuzungAmStrich:
-            was[AmStrich] << strecke(v.Strich);
-            break;
-        case TTastVerstoss::MarkeFern:
-        case TTastVerstoss::MarkeNah:
-        case TTastVerstoss::MarkenAlsWort:
-        case TTastVerstoss::MarkeAmAchsenende:
-            if (v.Punkt >= 0)
-                was[Nummer] << nr(v.Punkt);
-            break;
-        case TTastVerstoss::PunkteNah: {
-            const bool eins = QLineF(seite.Punkte[size_t(v.Punkt)], seite.Punkte[size_t(v.Zweiter)]).length() < 1e-6;
-            was[eins ? AufEinander : Dicht] << QStringLiteral("%1 und %2").arg(nr(v.Punkt), nr(v.Zweiter));
-            break;
-        }
-        case TTastVerstoss::WegOhneLuecke:
-            was[OhneLuecke] << strecke(v.Strich);
-            break;
-        case TTastVerstoss::SpitzeAmPunkt:
-            if (v.Strich >= 0)
-                was[AmZiel] << strecke(v.Strich);
-            break;
-        case TTastVerstoss::SpitzeAnAchse:
-            was[SpitzeAchse] << strecke(v.Strich);
-            break;
-        // The tactile print draws no dashed ways.
-        case TTastVerstoss::WegeEineLinie:
-        case TTastVerstoss::WegAmKamm:
-        case TTastVerstoss::WegAmAchsenende:
-            break;
-        }
-    }
-    static const std::array<const char *, Arten> saetze = {
-        "An einer Achse liegen die Punkte %1.", "An einer Linie oder einem Pfeil liegen die Punkte %1.",
-        "An einer Achse entlang laufen: %1.", "Nah an einem Strich kreuzen eine Achse: %1.",
-        "Nicht frei neben ihrem Punkt stehen die Nummern %1.",
-        "Auf einer Stelle liegen die Punkte %1: das Schrägbild legt sie aufeinander.",
-        "Weniger als 3 mm voneinander liegen die Punkte %1.",
-        "Ohne Lücke an einer Kreuzung: %1.", "Nah an ihrem Zielpunkt enden: %1.",
-        "Mit der Spitze an einer Achse oder ihren Strichen: %1."};
-    QStringList aus;
-    for (size_t i = 0; i < was.size(); ++i) {
-        was[i].removeDuplicates();
-        if (!was[i].isEmpty())
-            aus << QString::fromUtf8(saetze[i]).arg(was[i].join(QStringLiteral(", ")));
-    }
-    if (!aus.isEmpty())
-        aus.prepend(QStringLiteral("Nicht zu vermeiden:"));
-    return aus;
+    return TastHinweise(seite, {nr, strecke, f.punkte.size(), QStringLiteral("Nummern"), {}});
 }
 
 // Plans with the notes `vermerkt` in the legend and leaves in `gefunden` the
@@ -560,6 +490,7 @@ TTastbildPlan planen(const TTastbildInhalt &inhalt, const QStringList &vermerkt,
         zeichnung.Punkte = alt.Punkte;
         zeichnung.PunktDurchmesser = alt.PunktDurchmesser;
         zeichnung.Marken = alt.Marken;
+        zeichnung.Ringe = alt.Ringe;
     } else {
         zeichnung.PunktDurchmesser = punktDurchmesser(s);
         TastAchsenZeichnen(zeichnung, {umfang.lo[0], umfang.lo[1], umfang.lo[2]},
@@ -580,6 +511,9 @@ TTastbildPlan planen(const TTastbildInhalt &inhalt, const QStringList &vermerkt,
                                  return TastMarkeSetzen(seite, flaeche, std::move(zellen), anker, radius, richtung, punkt);
                              },
                              Brailleschrift);
+        // The Spurpunkte, after the lesson's own dots, are rings.
+        for (size_t i = figuren.punkte.size(); i < zeichnung.Punkte.size(); ++i)
+            zeichnung.Ringe.push_back(i);
     }
     zeichnung.Druckzeilen = e.druckzeilen;
     zeichnung.DruckOben = e.druckOben;

@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 QRectF TTastblattBlock::Rahmen() const
 {
@@ -49,7 +50,8 @@ struct TStueck {
     TArt Art = Text;
     QString Inhalt;
     std::vector<std::vector<TBraillezelle>> Zeilen;
-    const TAufgabe *Aufgabe = nullptr;
+    std::shared_ptr<const TAufgabe> Aufgabe; // what the drawing shows
+    TTastKoordinaten Rahmen;                 // the axes' points, where not its own
     bool Punkte = false; // the drawing shows the points
     double Massstab = TastblattMassstab; // of the drawing
     int Leer = 0;
@@ -119,7 +121,10 @@ TTastKoordinaten koordinaten(const TAufgabe &a)
 
 // ---- The drawing -------------------------------------------------------------------
 
-TTastbildSeite zeichnung(const TAufgabe &a, bool punkte, QPointF ursprung, double massstab)
+// With `rahmen` not empty, the drawing of some of an exercise's points, on
+// the axes of all of them, `rahmen`.
+TTastbildSeite zeichnung(const TAufgabe &a, bool punkte, QPointF ursprung, double massstab,
+                         const TTastKoordinaten &rahmen = {})
 {
     if (a.Art == TAufgabenart::Spurpunkte) {
         TTastbildSeite s = TastPunktzeichnung(koordinaten(a), false, {{}, {}, {}},
@@ -133,6 +138,14 @@ TTastbildSeite zeichnung(const TAufgabe &a, bool punkte, QPointF ursprung, doubl
             for (size_t i = 0; i < 3; ++i)
                 ecken[i] = abb(spur[i].Punkt.X.Naeherung(), spur[i].Punkt.Y.Naeherung(), spur[i].Punkt.Z.Naeherung());
             TastSpurdreieck(s, ecken, TastPunktumfang(koordinaten(a), massstab).translated(ursprung));
+            // The sides as the tactile print draws a plane's: dash-dotted,
+            // as thin as its lines, broken where they cross an axis.
+            // Thinner than the choice of the plane measured them, so that
+            // every gap it kept only grows.
+            for (TTastbildStrich &l : s.Striche)
+                if (l.Strichpunktiert)
+                    l.Breite = TastStrichBreite;
+            TastLueckenSetzen(s);
         }
         return s;
     }
@@ -142,54 +155,210 @@ TTastbildSeite zeichnung(const TAufgabe &a, bool punkte, QPointF ursprung, doubl
     return TastPunktzeichnung(koordinaten(a), punkte, namen,
                               {Brailleschrift(QStringLiteral("x")), Brailleschrift(QStringLiteral("y")),
                                Brailleschrift(QStringLiteral("z"))},
-                              ursprung, true, true, massstab);
+                              ursprung, true, true, massstab, rahmen);
 }
 
-// The drawing's scale, the same for an exercise and its solution: twice the
-// usual where the points lie within ±2, their drawing at 10 mm a unit breaks
-// a rule a finger needs, at 20 mm breaks fewer, and still fits a page's width
-// and half its height.
-double massstab(const TAufgabe &a)
+// A drawing's scale and what its drawing of the points at that scale still
+// breaks of the rules a finger needs: twice the usual where the points lie
+// within ±2, their drawing at 10 mm a unit breaks a rule, at 20 mm breaks
+// fewer, and still fits a page's width and half its height.
+struct TWahl {
+    double Massstab = TastblattMassstab;
+    size_t Verstoesse = 0;
+};
+
+TWahl waehlen(const TAufgabe &a, const TTastKoordinaten &rahmen = {})
 {
-    const TTastKoordinaten k = koordinaten(a);
+    const TTastKoordinaten k = rahmen.empty() ? koordinaten(a) : rahmen;
+    const size_t klein = TastRegelnMessen(zeichnung(a, true, QPointF(), TastblattMassstab, rahmen)).Verstoesse.size();
+    if (klein == 0)
+        return {TastblattMassstab, 0};
     for (const auto &p : k)
         for (const int c : p)
             if (std::abs(c) > 2)
-                return TastblattMassstab;
+                return {TastblattMassstab, klein};
     const QRectF gross = TastPunktumfang(k, TastblattGrosserMassstab);
     if (gross.width() > kSpalte || gross.height() > (kUnten - kRand) / 2)
-        return TastblattMassstab;
-    const size_t klein = TastRegelnMessen(zeichnung(a, true, QPointF(), TastblattMassstab)).Verstoesse.size();
-    if (klein == 0)
-        return TastblattMassstab;
-    const size_t doppelt = TastRegelnMessen(zeichnung(a, true, QPointF(), TastblattGrosserMassstab)).Verstoesse.size();
-    return doppelt < klein ? TastblattGrosserMassstab : TastblattMassstab;
+        return {TastblattMassstab, klein};
+    const size_t doppelt =
+        TastRegelnMessen(zeichnung(a, true, QPointF(), TastblattGrosserMassstab, rahmen)).Verstoesse.size();
+    return doppelt < klein ? TWahl{TastblattGrosserMassstab, doppelt} : TWahl{TastblattMassstab, klein};
 }
 
-void zeichnen(TTastblattSeite &seite, const TAufgabe &a, bool punkte, double oben, double massstab)
+TAufgabe teil(const TAufgabe &a, const std::vector<size_t> &welche)
 {
-    const QRectF r = TastPunktumfang(koordinaten(a), massstab);
+    TAufgabe t;
+    t.Art = a.Art;
+    for (const size_t i : welche)
+        t.Punkte.push_back(a.Punkte[i]);
+    return t;
+}
+
+// Some of an exercise's points, drawn together on their own axes or, where
+// those break a rule that the exercise's axes keep, on the exercise's; a
+// drawing that breaks a rule either way on its own, the smaller, so that it
+// shares its page with its answer.
+struct TGruppe {
+    std::vector<size_t> Punkte;
+    TTastKoordinaten Rahmen; // empty for their own axes
+    size_t Verstoesse = 0;
+};
+
+TGruppe gruppe(const TAufgabe &a, std::vector<size_t> punkte)
+{
+    const TAufgabe t = teil(a, punkte);
+    const size_t eigene = waehlen(t).Verstoesse;
+    if (eigene == 0)
+        return {std::move(punkte), {}, 0};
+    if (waehlen(t, koordinaten(a)).Verstoesse == 0)
+        return {std::move(punkte), koordinaten(a), 0};
+    return {std::move(punkte), {}, eigene};
+}
+
+// The points of `a` in as few groups as a first fit finds whose drawings
+// each keep every rule: what the choice of points cannot see (two ways on
+// one line, a way beside a comb or through an axis's end, a label at an
+// axis's end, two dots on one spot) is kept by drawing fewer points at a
+// time, never by choosing other points. A point whose drawing alone breaks
+// a rule stands in a drawing of its own. One group where all the points
+// keep the rules together, as the drawing always was.
+std::vector<TGruppe> gruppen(const TAufgabe &a)
+{
+    std::vector<size_t> alle(a.Punkte.size());
+    for (size_t i = 0; i < alle.size(); ++i)
+        alle[i] = i;
+    if (a.Art == TAufgabenart::Spurpunkte || waehlen(a).Verstoesse == 0)
+        return {{alle, {}, 0}};
+    std::vector<TGruppe> g;
+    for (const size_t i : alle) {
+        bool dazu = false;
+        for (TGruppe &vorher : g) {
+            if (vorher.Verstoesse > 0)
+                continue;
+            std::vector<size_t> probe = vorher.Punkte;
+            probe.push_back(i);
+            if (TGruppe neu = gruppe(a, std::move(probe)); neu.Verstoesse == 0) {
+                vorher = std::move(neu);
+                dazu = true;
+                break;
+            }
+        }
+        if (!dazu)
+            g.push_back(gruppe(a, {i}));
+    }
+    return g;
+}
+
+// "Punkt A", "Punkte A und C", "Punkte A, B und D".
+QString punktnamen(const TAufgabe &a)
+{
+    QStringList namen;
+    for (const TBlattPunkt &p : a.Punkte)
+        namen << QString(p.Name);
+    if (namen.size() == 1)
+        return QStringLiteral("Punkt ") + namen.front();
+    const QString letzter = namen.takeLast();
+    return QStringLiteral("Punkte %1 und %2").arg(namen.join(QStringLiteral(", ")), letzter);
+}
+
+void zeichnen(TTastblattSeite &seite, const TAufgabe &a, bool punkte, double oben, double massstab,
+              const TTastKoordinaten &rahmen)
+{
+    const QRectF r = TastPunktumfang(rahmen.empty() ? koordinaten(a) : rahmen, massstab);
     const QPointF ursprung(kRand + (kSpalte - r.width()) / 2 - r.left(), oben - r.top());
     seite.Zeichenflaeche = r.translated(ursprung);
-    seite.Zeichnung = zeichnung(a, punkte, ursprung, massstab);
+    seite.Zeichnung = zeichnung(a, punkte, ursprung, massstab, rahmen);
+    if (punkte && a.Art != TAufgabenart::Spurpunkte)
+        for (const TBlattPunkt &p : a.Punkte)
+            seite.Punktnamen += p.Name;
+}
+
+// What a drawing of points breaks of the rules that no drawing of them
+// mends, said as the tactile print's legend says it, a line to each rule
+// ("Nicht zu vermeiden:" before the first), so that each ink line fits the
+// column; then which of its points lie on an axis, where the tick left out
+// under them would be; none where it keeps every rule and has no such point.
+QStringList hinweise(const TAufgabe &a, double massstab, const TTastKoordinaten &rahmen)
+{
+    const TTastbildSeite seite = zeichnung(a, true, QPointF(), massstab, rahmen);
+    auto name = [&](int i) { return i < 0 ? QStringLiteral("?") : QString(a.Punkte[size_t(i)].Name); };
+    TTastNamen namen;
+    namen.Punkt = name;
+    namen.Linie = [&](int k) { return QStringLiteral("der Weg zu ") + name(seite.Striche[size_t(k)].Punkte[0]); };
+    namen.Eigene = a.Punkte.size();
+    namen.Marken = QStringLiteral("Buchstaben");
+    namen.AufAchse = [&](int i) {
+        const TBlattPunkt &p = a.Punkte[size_t(i)];
+        return (p.X == 0) + (p.Y == 0) + (p.Z == 0) == 2;
+    };
+    // As many sentences to a line as its ink line holds, so that the note
+    // takes as little of the page as it can.
+    const QFontMetricsF fm(TastDruckschrift(), &TastMetrikGeraet());
+    QStringList zeilen;
+    for (const QString &satz : TastHinweise(seite, namen)) {
+        const QString probe = zeilen.isEmpty() ? satz : zeilen.back() + u' ' + satz;
+        // "Nicht zu vermeiden:" always with the first sentence.
+        if (!zeilen.isEmpty()
+            && (zeilen.back().endsWith(u':') || fm.horizontalAdvance(probe) * 25.4 / TastPdfAufloesung <= kSpalte))
+            zeilen.back() = probe;
+        else
+            zeilen << satz;
+    }
+    // What a finger meets on an axis, said apart from what can't be helped.
+    QStringList aufAchse;
+    for (const TBlattPunkt &p : a.Punkte)
+        if ((p.X == 0) + (p.Y == 0) + (p.Z == 0) == 2)
+            aufAchse << QString(p.Name);
+    if (!aufAchse.isEmpty())
+        zeilen << TastOhneStrichSatz(aufAchse);
+    return zeilen;
 }
 
 // The drawing of `a`, and where it is drawn larger than the sheet's scale,
-// a line before it that says so.
-std::vector<TStueck> zeichnungStuecke(const TAufgabe &a, bool punkte)
+// a line before it that says so; with `kopf`, a line before those that says
+// which of the exercise's drawings it is, on the exercise's axes `rahmen`.
+// Under a drawing of points, what it cannot help.
+std::vector<TStueck> zeichnungStuecke(const TAufgabe &a, bool punkte, const QString &kopf = {},
+                                      const TTastKoordinaten &rahmen = {})
 {
     TStueck s;
     s.Art = TStueck::Zeichnung;
-    s.Aufgabe = &a;
+    s.Aufgabe = std::make_shared<const TAufgabe>(a);
+    s.Rahmen = rahmen;
     s.Punkte = punkte;
-    s.Massstab = massstab(a);
-    s.Hoehe = TastPunktumfang(koordinaten(a), s.Massstab).height();
-    if (s.Massstab == TastblattMassstab)
-        return {s};
-    return {textStueck(QStringLiteral("Diese Zeichnung doppelt so groß: 1 Einheit = %1 mm, %2")
-                           .arg(s.Massstab)
-                           .arg(SchraegeAchseText(s.Massstab))),
-            s};
+    s.Massstab = waehlen(a, rahmen).Massstab;
+    s.Hoehe = TastPunktumfang(rahmen.empty() ? koordinaten(a) : rahmen, s.Massstab).height();
+    std::vector<TStueck> stuecke;
+    // One line where both are said, which takes less of the page.
+    const QString gross = QStringLiteral("doppelt so groß: 1 Einheit = %1 mm, %2").arg(s.Massstab).arg(SchraegeAchseText(s.Massstab));
+    if (s.Massstab == TastblattMassstab && !kopf.isEmpty())
+        stuecke.push_back(textStueck(kopf));
+    else if (!kopf.isEmpty())
+        stuecke.push_back(textStueck(kopf + QStringLiteral(", ") + gross));
+    else if (s.Massstab != TastblattMassstab)
+        stuecke.push_back(textStueck(QStringLiteral("Diese Zeichnung ") + gross));
+    stuecke.push_back(s);
+    if (punkte && a.Art != TAufgabenart::Spurpunkte)
+        for (const QString &h : hinweise(a, s.Massstab, rahmen))
+            stuecke.push_back(textStueck(h));
+    return stuecke;
+}
+
+// The drawings of `a`'s points, each group's its own, headed "Zeichnung 1
+// von 2: Punkte A, B und D" where there are more than one.
+std::vector<std::vector<TStueck>> punktzeichnungen(const TAufgabe &a)
+{
+    const std::vector<TGruppe> g = gruppen(a);
+    if (g.size() == 1)
+        return {zeichnungStuecke(a, true)};
+    std::vector<std::vector<TStueck>> z;
+    for (size_t i = 0; i < g.size(); ++i) {
+        const TAufgabe t = teil(a, g[i].Punkte);
+        z.push_back(zeichnungStuecke(
+            t, true, QStringLiteral("Zeichnung %1 von %2: %3").arg(i + 1).arg(g.size()).arg(punktnamen(t)),
+            g[i].Rahmen));
+    }
+    return z;
 }
 
 // ---- The exercises and their solutions -----------------------------------------------
@@ -237,6 +406,7 @@ struct TAbschnitt {
     std::vector<std::vector<TStueck>> Antworten;
     QString Fortsetzung;
     bool Anschliessen = false; // begins on the page before even where a page of its own holds it whole
+    bool Neu = false;          // goes on with the part before on a page of its own, after `Fortsetzung`
 };
 
 QStringList punktliste(const TAufgabe &a)
@@ -247,7 +417,9 @@ QStringList punktliste(const TAufgabe &a)
     return liste;
 }
 
-TAbschnitt aufgabe(const TAufgabe &a, int nummer)
+// The exercise; points to read off drawn in more than one drawing, a part
+// each, each with its answers.
+std::vector<TAbschnitt> aufgabe(const TAufgabe &a, int nummer)
 {
     TAbschnitt s;
     s.Fortsetzung = QStringLiteral("Aufgabe %1, Fortsetzung").arg(nummer);
@@ -260,14 +432,28 @@ TAbschnitt aufgabe(const TAufgabe &a, int nummer)
                                       QStringLiteral("S₃(0|0|  )")})
             s.Antworten.push_back({matheStueck(luecke, 0), leerzeilen(1)});
         s.Antworten.push_back(zeichnungStuecke(a, false));
-        return s;
+        return {s};
     }
     if (a.Art == TAufgabenart::Ablesen) {
-        s.Bezug = zeichnungStuecke(a, true);
-        // Each point's pattern, and a blank line under it for the braille writer.
-        for (const TBlattPunkt &p : a.Punkte)
-            s.Antworten.push_back({matheStueck(QStringLiteral("%1(  |  |  )").arg(p.Name), 0), leerzeilen(1)});
-        return s;
+        std::vector<TAbschnitt> teile;
+        for (std::vector<TStueck> &z : punktzeichnungen(a)) {
+            if (!teile.empty()) {
+                teile.emplace_back();
+                teile.back().Fortsetzung = s.Fortsetzung;
+                teile.back().Neu = true;
+            }
+            TAbschnitt &t = teile.empty() ? s : teile.back();
+            t.Bezug = std::move(z);
+            // Each point's pattern, and a blank line under it for the braille writer.
+            for (const TStueck &stueck : t.Bezug)
+                if (stueck.Art == TStueck::Zeichnung)
+                    for (const TBlattPunkt &p : stueck.Aufgabe->Punkte)
+                        t.Antworten.push_back(
+                            {matheStueck(QStringLiteral("%1(  |  |  )").arg(p.Name), 0), leerzeilen(1)});
+            if (teile.empty())
+                teile.push_back(s);
+        }
+        return teile;
     }
     // One block: the list and the drawing it is pinned into, or the answers
     // worked out from it, then share a page more often.
@@ -277,7 +463,7 @@ TAbschnitt aufgabe(const TAufgabe &a, int nummer)
     for (const auto &paar : a.Vektoren)
         s.Antworten.push_back({vektorStueck(a, paar, false), leerzeilen(1)});
     s.Antworten.push_back(zeichnungStuecke(a, false));
-    return s;
+    return {s};
 }
 
 TAbschnitt loesung(const TAufgabe &a, int nummer)
@@ -291,12 +477,15 @@ TAbschnitt loesung(const TAufgabe &a, int nummer)
         s.Antworten.push_back({matheStueck(geschriebeneKoordinatenform(QStringLiteral("E"), e.Form), 3)});
         for (const QString &spur : geschriebeneSpurpunkte(e.Spurpunkte))
             s.Antworten.push_back({matheStueck(spur, 0)});
-        s.Antworten.push_back(zeichnungStuecke(a, true));
+        // Its line type named as the tactile print names it.
+        s.Antworten.push_back(
+            zeichnungStuecke(a, true, QStringList{TastStrichpunktiertText(), TastRingText()}.join(QStringLiteral("; "))));
         return s;
     }
     // Where the pins belong can only be shown.
     if (a.Art == TAufgabenart::Einzeichnen)
-        s.Antworten.push_back(zeichnungStuecke(a, true));
+        for (std::vector<TStueck> &z : punktzeichnungen(a))
+            s.Antworten.push_back(std::move(z));
     // A vector, with blanks of its own, a block each.
     if (a.Art == TAufgabenart::Vektoren)
         for (const auto &paar : a.Vektoren)
@@ -363,12 +552,20 @@ public:
     // part could not begin on it.
     void setzen(const TAbschnitt &a)
     {
+        if (a.Neu) {
+            neueSeite();
+            stueckSetzen(textStueck(a.Fortsetzung));
+        }
         std::vector<TStueck> ganz = und(a.Kopf, a.Bezug);
         for (const std::vector<TStueck> &antwort : a.Antworten)
             ganz = und(ganz, antwort);
         const std::vector<TStueck> anfang =
             a.Antworten.empty() ? ganz : und(und(a.Kopf, a.Bezug), a.Antworten.front());
-        if (!a.Anschliessen && !passt(ganz) && gefuellt() && (aufNeuer(ganz) || (!passt(anfang) && aufNeuer(anfang))))
+        // Where not even that fits a page, the head stays with what the answers need.
+        const std::vector<TStueck> kopf = und(a.Kopf, a.Bezug);
+        if (!a.Anschliessen && !passt(ganz) && gefuellt()
+            && (aufNeuer(ganz) || (!passt(anfang) && aufNeuer(anfang))
+                || (!a.Bezug.empty() && !passt(kopf) && aufNeuer(kopf))))
             neueSeite();
         for (const TStueck &s : a.Kopf) {
             if (!passt({s}))
@@ -421,7 +618,7 @@ private:
         if (s.Art == TStueck::Text)
             textSetzen(seite, s, y);
         else if (s.Art == TStueck::Zeichnung)
-            zeichnen(seite, *s.Aufgabe, s.Punkte, y, s.Massstab);
+            zeichnen(seite, *s.Aufgabe, s.Punkte, y, s.Massstab, s.Rahmen);
         else
             for (int i = 0; i < s.Leer; ++i)
                 seite.Schreibzeilen.emplace_back(kRand, y + i * BrailleZeilenAbstand, kSpalte, kZellHoehe);
@@ -447,10 +644,11 @@ TTastblattPlan TastblattPlanen(const TArbeitsblatt &blatt)
     satz.setzen(titel);
     int nummer = 0;
     for (const TAufgabe &a : blatt.Aufgaben) {
-        TAbschnitt s = aufgabe(a, ++nummer);
+        std::vector<TAbschnitt> teile = aufgabe(a, ++nummer);
         // The title never stands alone on its page.
-        s.Anschliessen = nummer == 1;
-        satz.setzen(s);
+        teile.front().Anschliessen = nummer == 1;
+        for (const TAbschnitt &s : teile)
+            satz.setzen(s);
     }
     if (blatt.Loesungen) {
         satz.neueSeite();
@@ -518,7 +716,7 @@ void TastblattSpeichern(const TArbeitsblatt &blatt, const QString &pfad)
     const TTastblattPlan plan = TastblattPlanen(blatt);
     // Fine enough that the braille dots keep their standard size.
     PdfSpeichern(pfad, kopf,
-                 {QPageLayout::Portrait, 1200, QStringLiteral("Tastbares Arbeitsblatt Nr. %1").arg(blatt.Nummer)},
+                 {QPageLayout::Portrait, TastPdfAufloesung, QStringLiteral("Tastbares Arbeitsblatt Nr. %1").arg(blatt.Nummer)},
                  plan.Seiten.size(),
                  [&](QPainter &p, std::size_t i, double proMm) { seiteMalen(p, plan.Seiten[i], proMm); });
 }

@@ -38,6 +38,7 @@ struct TTastblattSeite {
     QRectF Zeichenflaeche;             // the drawing with its labels; empty on a page without one
     std::vector<TTastblattBlock> Bloecke;
     std::vector<QRectF> Schreibzeilen; // blank braille lines for the answers
+    QString Punktnamen;                // the points its drawing shows, by name, in order
 };
 
 struct TTastblattPlan {

@@ -1,6 +1,7 @@
 #include "mTastfiguren.h"
 
 #include "mFiguren.h"
+#include "mTastseite.h"
 
 #include <utility>
 
@@ -18,7 +19,7 @@ QStringList TastRaumzeilen(const TLektion &lektion)
     for (const QString &z : Raumliste(lektion))
         zeilen << FuerBraille(z);
     if (!zeilen.isEmpty())
-        zeilen.prepend(QStringLiteral("strichpunktiert: Geraden und Ebenen"));
+        zeilen.prepend(TastStrichpunktiertText());
     return zeilen;
 }
 

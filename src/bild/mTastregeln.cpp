@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -526,4 +527,95 @@ TTastMessung TastRegelnMessen(const TTastbildSeite &seite)
     }
     weitereRegelnMessen(seite, m);
     return m;
+}
+
+QStringList TastHinweise(const TTastbildSeite &seite, const TTastNamen &namen)
+{
+    enum {
+        AnAchse, AufAchse, InsSchraegbild, AnLinie, Entlang, AmStrich, Nummer, AufEinander, Dicht, OhneLuecke, AmZiel,
+        SpitzeAchse, EineLinie, AmKamm, AmEnde, Arten
+    };
+    const auto &nr = namen.Punkt;
+    const auto &strecke = namen.Linie;
+    std::array<QStringList, Arten> was;
+    for (const TTastVerstoss &v : TastRegelnMessen(seite).Verstoesse) {
+        if (v.Punkt >= static_cast<int>(namen.Eigene))
+            continue; // a Spurpunkt lies on its axis and its figure's lines by nature
+        switch (v.Regel) {
+        case TTastVerstoss::PunktAufLinie: {
+            const auto art = seite.Striche[static_cast<size_t>(v.Strich)].Art;
+            const bool achse = art == TTastbildStrich::Achse || art == TTastbildStrich::Teilstrich;
+            if (!achse)
+                was[AnLinie] << nr(v.Punkt);
+            else if (!namen.AufAchse)
+                was[AnAchse] << nr(v.Punkt);
+            else
+                was[namen.AufAchse(v.Punkt) ? AufAchse : InsSchraegbild] << nr(v.Punkt);
+            break;
+        }
+        case TTastVerstoss::MarkeFern:
+        case TTastVerstoss::MarkeNah:
+        case TTastVerstoss::MarkenAlsWort:
+        case TTastVerstoss::MarkeAmAchsenende:
+            if (v.Punkt >= 0)
+                was[Nummer] << nr(v.Punkt);
+            break;
+        case TTastVerstoss::PunkteNah: {
+            const bool eins = QLineF(seite.Punkte[size_t(v.Punkt)], seite.Punkte[size_t(v.Zweiter)]).length() < 1e-6;
+            was[eins ? AufEinander : Dicht] << QStringLiteral("%1 und %2").arg(nr(v.Punkt), nr(v.Zweiter));
+            break;
+        }
+        case TTastVerstoss::SpitzeAmPunkt:
+            if (v.Strich >= 0)
+                was[AmZiel] << strecke(v.Strich);
+            break;
+        // The rules of a line: the sentence each names it in. Only the
+        // tactile sheet draws dashed ways.
+        case TTastVerstoss::EntlangAchse:
+        case TTastVerstoss::KreuzungAmStrich:
+        case TTastVerstoss::WegOhneLuecke:
+        case TTastVerstoss::SpitzeAnAchse:
+        case TTastVerstoss::WegeEineLinie:
+        case TTastVerstoss::WegAmKamm:
+        case TTastVerstoss::WegAmAchsenende: {
+            static const std::map<TTastVerstoss::TRegel, int> satz = {
+                {TTastVerstoss::EntlangAchse, Entlang},   {TTastVerstoss::KreuzungAmStrich, AmStrich},
+                {TTastVerstoss::WegOhneLuecke, OhneLuecke}, {TTastVerstoss::SpitzeAnAchse, SpitzeAchse},
+                {TTastVerstoss::WegeEineLinie, EineLinie}, {TTastVerstoss::WegAmKamm, AmKamm},
+                {TTastVerstoss::WegAmAchsenende, AmEnde}};
+            was[size_t(satz.at(v.Regel))] << strecke(v.Strich);
+            break;
+        }
+        }
+    }
+    static const std::array<const char *, Arten> saetze = {
+        "An einer Achse liegen die Punkte %1.",
+        "Auf einer Achse, an einem Strich, liegen die Punkte %1.",
+        "An einer Achse liegen die Punkte %1 im Schrägbild.",
+        "An einer Linie oder einem Pfeil liegen die Punkte %1.",
+        "An einer Achse entlang laufen: %1.", "Nah an einem Strich kreuzen eine Achse: %1.",
+        "Nicht frei neben ihrem Punkt stehen die %2 %1.",
+        "Auf einer Stelle liegen die Punkte %1: das Schrägbild legt sie aufeinander.",
+        "Weniger als 3 mm voneinander liegen die Punkte %1.",
+        "Ohne Lücke an einer Kreuzung: %1.", "Nah an ihrem Zielpunkt enden: %1.",
+        "Mit der Spitze an einer Achse oder ihren Strichen: %1.",
+        "Auf einer Linie mit einem anderen Weg laufen: %1.", "Nah an den Strichen einer Achse laufen: %1.",
+        "Nah an einem Achsenende laufen: %1."};
+    QStringList aus;
+    for (size_t i = 0; i < was.size(); ++i) {
+        was[i].removeDuplicates();
+        if (!was[i].isEmpty())
+            aus << (i == Nummer ? QString::fromUtf8(saetze[i]).arg(was[i].join(QStringLiteral(", ")), namen.Marken)
+                                : QString::fromUtf8(saetze[i]).arg(was[i].join(QStringLiteral(", "))));
+    }
+    if (!aus.isEmpty())
+        aus.prepend(QStringLiteral("Nicht zu vermeiden:"));
+    return aus;
+}
+
+
+QString TastOhneStrichSatz(const QStringList &punkte)
+{
+    return QStringLiteral("Auf einer Achse liegen die Punkte %1: ihr Punkt steht, wo ein Strich wäre.")
+        .arg(punkte.join(QStringLiteral(", ")));
 }

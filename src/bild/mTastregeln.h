@@ -9,8 +9,11 @@
 #include <QLineF>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
+#include <QStringList>
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -72,6 +75,31 @@ inline constexpr double TastWortAbstand =
 
 // Measures a planned drawing against the rules a finger needs.
 TTastMessung TastRegelnMessen(const TTastbildSeite &seite);
+
+// How a page names, for TastHinweise, what breaks a rule.
+struct TTastNamen {
+    std::function<QString(int)> Punkt; // a dot, by its index into the page's Punkte
+    std::function<QString(int)> Linie; // a line, arrow or way, by its index into Striche
+    // The page's own dots come first: those after them, a plane's
+    // Spurpunkte, lie on their axes and lines by nature.
+    size_t Eigene = 0;
+    QString Marken;                    // what labels the dots: "Nummern", "Buchstaben"
+    // Whether a dot's point lies on an axis in space, two of its coordinates
+    // 0; where not given, a dot at an axis is only said to lie there.
+    std::function<bool(int)> AufAchse;
+};
+
+// What the drawing `seite` breaks of the rules a finger needs that no
+// placing of labels or ways mends, in words, for a legend or the line
+// under a drawing: "Nicht zu vermeiden:", then one sentence to each rule,
+// naming each dot, line or arrow once, and why where the rule is not plain;
+// empty where it breaks none. The one place for these texts, so that the
+// tactile print and the tactile sheet say it alike.
+QStringList TastHinweise(const TTastbildSeite &seite, const TTastNamen &namen);
+
+// For the dots `punkte` that lie on an axis where its tick would be, which
+// is left out under them: what a finger meets there.
+QString TastOhneStrichSatz(const QStringList &punkte);
 
 // Everything on the drawing `seite` that a label within `flaeche` must keep
 // clear of. Distances count to within a ten-millionth of a millimetre, so

@@ -3,9 +3,11 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 QFont TastDruckschrift()
 {
@@ -15,6 +17,18 @@ QFont TastDruckschrift()
     // system, whatever hinting its font set-up asks for.
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
+}
+
+const QPaintDevice &TastMetrikGeraet()
+{
+    static const QImage bild = [] {
+        QImage b(1, 1, QImage::Format_Mono);
+        const int dpm = static_cast<int>(std::lround(TastPdfAufloesung / 0.0254));
+        b.setDotsPerMeterX(dpm);
+        b.setDotsPerMeterY(dpm);
+        return b;
+    }();
+    return bild;
 }
 
 void TastAchsenZeichnen(TTastbildSeite &seite, const std::array<double, 3> &von, const std::array<double, 3> &bis,
@@ -45,9 +59,6 @@ void TastseiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm)
             stift.setDashPattern({4.0 / s.Breite, 2.5 / s.Breite});
         else if (s.Strichpunktiert)
             stift.setDashPattern({6.0 / s.Breite, 2.0 / s.Breite, 0.8 / s.Breite, 2.0 / s.Breite});
-        // Round dots of the line's width, their centres 3 mm apart.
-        else if (s.Gepunktet)
-            stift.setDashPattern({0.01, 3.0 / s.Breite});
         p.setPen(stift);
         // Each stretch between two breaks begins with a dash of its own.
         double von = 0;
@@ -66,8 +77,23 @@ void TastseiteMalen(QPainter &p, const TTastbildSeite &seite, double proMm)
     p.setBrush(Qt::black);
     for (const QPolygonF &v : seite.Spitzen)
         p.drawPolygon(v);
-    for (const QPointF &m : seite.Punkte)
-        p.drawEllipse(m, seite.PunktDurchmesser / 2, seite.PunktDurchmesser / 2);
+    for (size_t i = 0; i < seite.Punkte.size(); ++i)
+        if (std::find(seite.Ringe.begin(), seite.Ringe.end(), i) == seite.Ringe.end())
+            p.drawEllipse(seite.Punkte[i], seite.PunktDurchmesser / 2, seite.PunktDurchmesser / 2);
+    // A ring's outer edge where the dot's would be, the distance the rules
+    // measure. Its hole is kept bare of the axis and the tick it sits on,
+    // so that a finger feels it open.
+    p.setBrush(Qt::white);
+    const double innen = seite.PunktDurchmesser / 2 - TastRingBreite;
+    for (const size_t i : seite.Ringe)
+        p.drawEllipse(seite.Punkte[i], innen, innen);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, TastRingBreite));
+    const double r = (seite.PunktDurchmesser - TastRingBreite) / 2;
+    for (const size_t i : seite.Ringe)
+        p.drawEllipse(seite.Punkte[i], r, r);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
     std::vector<const TTastbildSchrift *> braille = {&seite.Seitenverweis, &seite.Fortsetzung, &seite.Seitenzahl};
     for (const auto *schriften : {&seite.Marken, &seite.Legende})
         for (const TTastbildSchrift &s : *schriften)

@@ -19,6 +19,7 @@
 #include <vector>
 
 class QFont;
+class QPaintDevice;
 class QPainter;
 
 inline constexpr double TastRand = 10.0;
@@ -42,16 +43,34 @@ struct TTastbildStrich {
     // Of a dashed line, the stretches left blank where it crosses or meets
     // another line, in millimetres from its start, in order.
     std::vector<std::pair<double, double>> Luecken{};
-    // A row of raised dots, a line type of its own (a plane's Spurdreieck)
-    // that no finger takes for an axis, a vector or a dashed way.
-    bool Gepunktet = false;
 };
+
+// The key to the line type of lines and planes, on every tactile page that
+// draws one, worded alike.
+inline QString TastStrichpunktiertText()
+{
+    return QStringLiteral("strichpunktiert: Geraden und Ebenen");
+}
+
+// The key to a Spurpunkt's shape.
+inline QString TastRingText()
+{
+    return QStringLiteral("Ring: Spurpunkt");
+}
+
+// A ring's raised line: as wide as a connecting line, so that the hole
+// inside a 5 mm ring stays 3 mm across.
+inline constexpr double TastRingBreite = TastStrichBreite;
 
 struct TTastbildSeite {
     std::vector<TTastbildStrich> Striche;    // axes, ticks, vectors, connecting lines
     std::vector<QPolygonF> Spitzen;          // filled arrowheads
     std::vector<QPointF> Punkte;             // filled dots of PunktDurchmesser
     double PunktDurchmesser = TastPunktDurchmesser;
+    // Dots (indices into Punkte) raised as a ring of their size instead, a
+    // Spurpunkt's: a finger feels the hole, where a point's dot is solid
+    // and a tick a bar.
+    std::vector<size_t> Ringe;
     std::vector<TTastbildSchrift> Marken;    // slot numbers and x, y, z beside the drawing
     std::vector<TTastbildSchrift> Legende;
     TTastbildSchrift Seitenverweis;          // on the drawing's page: where the legend is, if not beside it
@@ -72,6 +91,11 @@ inline constexpr QRgb TastDruckFarbe = qRgb(0x80, 0x80, 0x80);
 
 // The teacher's ink print, TastDruckPunkte unhinted.
 QFont TastDruckschrift();
+
+// The resolution the tactile pages are written at, and a device of it for
+// font metrics, so that planned ink lines hold on the page.
+inline constexpr int TastPdfAufloesung = 1200;
+const QPaintDevice &TastMetrikGeraet();
 
 // Each axis from `von` to `bis` units, 1.5 mm thick, with a tick every unit
 // and a long one every fifth (only every fifth, or none, where ticks would

@@ -139,8 +139,11 @@ bool TastWegZeichnen(TTastbildSeite &seite, const TTastKoordinaten &punkte, size
 namespace {
 
 // Dots half a unit apart, or half a unit beside an axis, shrink so that
-// they keep TastAbstand from one another and from the axes and ticks.
-double tastblattPunkt(const TTastbildSeite &seite)
+// they keep TastAbstand from one another and from the axes and ticks. With
+// `vergeblich`, not for a line that even the smallest dot would not keep
+// clear of (one the oblique drawing lays a point onto): shrunk, such a dot
+// would only be lost in the line.
+double tastblattPunkt(const TTastbildSeite &seite, bool vergeblich)
 {
     const std::vector<QPointF> &orte = seite.Punkte;
     double d = std::numeric_limits<double>::max();
@@ -148,7 +151,11 @@ double tastblattPunkt(const TTastbildSeite &seite)
         for (size_t j = i + 1; j < orte.size(); ++j)
             d = std::min(d, QLineF(orte[i], orte[j]).length() - TastAbstand);
         for (const TTastbildStrich &s : seite.Striche)
-            d = std::min(d, 2 * (TastAbstandPunktStrecke(orte[i], s.Linie) - s.Breite / 2 - TastAbstand));
+            if (s.Punkte[0] != int(i) && s.Punkte[1] != int(i)) {
+                const double hier = 2 * (TastAbstandPunktStrecke(orte[i], s.Linie) - s.Breite / 2 - TastAbstand);
+                if (!vergeblich || hier >= TastblattKleinsterPunkt)
+                    d = std::min(d, hier);
+            }
     }
     return std::clamp(d, TastblattKleinsterPunkt, TastblattPunkt);
 }
@@ -177,25 +184,52 @@ QRectF TastPunktumfang(const TTastKoordinaten &punkte, double massstab)
 
 namespace {
 
+// A point on an axis, two of its coordinates 0, lies on that axis at the
+// tick of its third: the tick under its dot is left out and the axis is the
+// dot's own, so that the dot keeps its full size and a finger following the
+// axis meets it where the tick would be, counting on.
+void aufAchseOhneStrich(TTastbildSeite &z, const TTastKoordinaten &punkte)
+{
+    for (size_t i = 0; i < punkte.size(); ++i) {
+        const auto &p = punkte[i];
+        if ((p[0] == 0) + (p[1] == 0) + (p[2] == 0) != 2)
+            continue;
+        const QPointF ort = z.Punkte[i];
+        std::erase_if(z.Striche, [&](const TTastbildStrich &s) {
+            return s.Art == TTastbildStrich::Teilstrich && QLineF(s.Linie.center(), ort).length() < 1e-6;
+        });
+        for (TTastbildStrich &s : z.Striche)
+            if (s.Art == TTastbildStrich::Achse && TastAbstandPunktStrecke(ort, s.Linie) < 1e-6) {
+                if (s.Punkte[0] < 0)
+                    s.Punkte[0] = int(i);
+                else if (s.Punkte[1] < 0)
+                    s.Punkte[1] = int(i);
+            }
+    }
+}
+
 TTastbildSeite zeichnen(const TTastKoordinaten &punkte, bool zeigen, const std::vector<std::vector<TBraillezelle>> &namen,
                         const std::array<std::vector<TBraillezelle>, 3> &achsnamen, QPointF ursprung, bool mitMarken,
-                        bool fein, double massstab)
+                        bool fein, double massstab, const TTastKoordinaten &rahmen, bool ohneStrich)
 {
     const TTastAbbildung abb{massstab, ursprung};
-    const std::array<int, 3> von = AchsenVon(punkte), bis = AchsenBis(punkte);
+    const TTastKoordinaten &achsen = rahmen.empty() ? punkte : rahmen;
+    const std::array<int, 3> von = AchsenVon(achsen), bis = AchsenBis(achsen);
     TTastbildSeite z;
     TastAchsenZeichnen(z, {double(von[0]), double(von[1]), double(von[2])},
                        {double(bis[0]), double(bis[1]), double(bis[2])}, abb);
     if (zeigen) {
         for (const auto &p : punkte)
             z.Punkte.push_back(abb(p[0], p[1], p[2]));
-        z.PunktDurchmesser = tastblattPunkt(z);
+        if (ohneStrich)
+            aufAchseOhneStrich(z, punkte);
+        z.PunktDurchmesser = tastblattPunkt(z, ohneStrich);
         for (size_t i = 0; i < punkte.size(); ++i)
             TastWegZeichnen(z, punkte, i, abb, fein);
     }
     if (!mitMarken)
         return z;
-    const THindernisse frei{z, TastPunktumfang(punkte, massstab).translated(ursprung), fein};
+    const THindernisse frei{z, TastPunktumfang(achsen, massstab).translated(ursprung), fein};
     const std::array<QPointF, 3> enden = {abb(bis[0], 0, 0), abb(0, bis[1], 0), abb(0, 0, bis[2])};
     const std::array<int, 3> richtung = {5, 0, 2}; // below left, right, above
     for (size_t a = 0; a < 3; ++a)
@@ -218,12 +252,14 @@ size_t grundverstoesse(const TTastMessung &m)
 TTastbildSeite TastPunktzeichnung(const TTastKoordinaten &punkte, bool zeigen,
                                   const std::vector<std::vector<TBraillezelle>> &namen,
                                   const std::array<std::vector<TBraillezelle>, 3> &achsnamen, QPointF ursprung,
-                                  bool mitMarken, bool fein, double massstab)
+                                  bool mitMarken, bool fein, double massstab, const TTastKoordinaten &rahmen)
 {
+    // The worksheet's choice measures the plain drawing with every tick.
     if (!fein)
-        return zeichnen(punkte, zeigen, namen, achsnamen, ursprung, mitMarken, false, massstab);
-    TTastbildSeite schlicht = zeichnen(punkte, zeigen, namen, achsnamen, ursprung, mitMarken, false, massstab);
-    TTastbildSeite feiner = zeichnen(punkte, zeigen, namen, achsnamen, ursprung, mitMarken, true, massstab);
+        return zeichnen(punkte, zeigen, namen, achsnamen, ursprung, mitMarken, false, massstab, rahmen, false);
+    TTastbildSeite schlicht =
+        zeichnen(punkte, zeigen, namen, achsnamen, ursprung, mitMarken, false, massstab, rahmen, true);
+    TTastbildSeite feiner = zeichnen(punkte, zeigen, namen, achsnamen, ursprung, mitMarken, true, massstab, rahmen, true);
     TastLueckenSetzen(schlicht);
     TastLueckenSetzen(feiner);
     // The finer drawing never breaks a rule the choice of points made sure of.
@@ -237,8 +273,10 @@ void TastSpurdreieck(TTastbildSeite &seite, const std::array<QPointF, 3> &ecken,
                      const std::vector<TBraillezelle> &platzhalter)
 {
     const int erster = static_cast<int>(seite.Punkte.size());
-    for (const QPointF &e : ecken)
+    for (const QPointF &e : ecken) {
+        seite.Ringe.push_back(seite.Punkte.size());
         seite.Punkte.push_back(e);
+    }
     for (TTastbildStrich &s : seite.Striche)
         for (int i = 0; i < 3; ++i) {
             const QPointF p = ecken[static_cast<size_t>(i)];
@@ -253,7 +291,7 @@ void TastSpurdreieck(TTastbildSeite &seite, const std::array<QPointF, 3> &ecken,
         TTastbildStrich kante{QLineF(ecken[static_cast<size_t>(i)], ecken[static_cast<size_t>((i + 1) % 3)]),
                               TastAchsenBreite, false, TTastbildStrich::Verbindung,
                               {erster + i, erster + (i + 1) % 3}};
-        kante.Gepunktet = true;
+        kante.Strichpunktiert = true;
         seite.Striche.push_back(kante);
     }
     for (int i = 0; i < 3; ++i)

@@ -51,12 +51,16 @@ QRectF TastPunktumfang(const TTastKoordinaten &punkte, double massstab = Tastbla
 // drawing a finger gets: its ways and labels also keep, where they can, the
 // rules the drawing keeps by its own means, and its dashed ways are broken
 // at crossings; where that would break a rule the plain drawing keeps, the
-// plain drawing, broken at its crossings.
+// plain drawing, broken at its crossings. In both a point on an axis (two
+// coordinates 0) has no tick under its dot, and the axis is its own. With `rahmen` not empty, the axes
+// and the room are those of the points `rahmen` (which hold `punkte`), so
+// that each of the drawings of some of an exercise's points has the axes of
+// all of them.
 TTastbildSeite TastPunktzeichnung(const TTastKoordinaten &punkte, bool zeigen,
                                   const std::vector<std::vector<TBraillezelle>> &namen,
                                   const std::array<std::vector<TBraillezelle>, 3> &achsnamen, QPointF ursprung,
                                   bool beschriften = true, bool fein = false,
-                                  double massstab = TastblattMassstab);
+                                  double massstab = TastblattMassstab, const TTastKoordinaten &rahmen = {});
 
 // A label of `zellen` near `anker` (a dot of radius `radius`, or a line's
 // end), within `flaeche` and TastAbstand clear of every line, dot, head and
@@ -68,7 +72,7 @@ TTastbildSeite TastPunktzeichnung(const TTastKoordinaten &punkte, bool zeigen,
 // farther. With `fein` such a place also keeps TastAchsenendeFrei from the
 // axes' ends.
 // A plane's Spurdreieck on a drawing of the axes: its corners `ecken` (on
-// the x-, y- and z-axis) as dots, its sides as dotted raised lines, and with
+// the x-, y- and z-axis) as rings, its sides dash-dotted as a plane's, and with
 // each corner labelled S1, S2, S3 within `flaeche` (in braille; with
 // `platzhalter` not empty, cells of its size instead, for measuring without
 // braille). A corner on its axis may cover a tick: that axis and tick count
