@@ -329,14 +329,15 @@ std::vector<TStueck> zeichnungStuecke(const TAufgabe &a, bool punkte, const QStr
     s.Massstab = waehlen(a, rahmen).Massstab;
     s.Hoehe = TastPunktumfang(rahmen.empty() ? koordinaten(a) : rahmen, s.Massstab).height();
     std::vector<TStueck> stuecke;
-    // One line where both are said, which takes less of the page.
-    const QString gross = QStringLiteral("doppelt so groß: 1 Einheit = %1 mm, %2").arg(s.Massstab).arg(SchraegeAchseText(s.Massstab));
+    // One line where both are said, which takes less of the page; a
+    // sentence of its own, so the scale is not read as the key's last entry.
+    const QString mass = QStringLiteral("1 Einheit = %1 mm, %2").arg(s.Massstab).arg(SchraegeAchseText(s.Massstab));
     if (s.Massstab == TastblattMassstab && !kopf.isEmpty())
         stuecke.push_back(textStueck(kopf));
     else if (!kopf.isEmpty())
-        stuecke.push_back(textStueck(kopf + QStringLiteral(", ") + gross));
+        stuecke.push_back(textStueck(kopf + QStringLiteral(". Doppelt so groß: ") + mass));
     else if (s.Massstab != TastblattMassstab)
-        stuecke.push_back(textStueck(QStringLiteral("Diese Zeichnung ") + gross));
+        stuecke.push_back(textStueck(QStringLiteral("Diese Zeichnung doppelt so groß: ") + mass));
     stuecke.push_back(s);
     if (punkte && a.Art != TAufgabenart::Spurpunkte)
         for (const QString &h : hinweise(a, s.Massstab, rahmen))
