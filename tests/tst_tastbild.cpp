@@ -600,7 +600,7 @@ void TestTastbild::tastregeln()
         case TTastVerstoss::PunktAufLinie: {
             const auto art = seite.Striche[size_t(v.Strich)].Art;
             const bool achse = art == TTastbildStrich::Achse || art == TTastbildStrich::Teilstrich;
-            QVERIFY(nennt(satz(achse ? QStringLiteral("An einer Achse liegen") : QStringLiteral("An einer Linie")), v.Punkt));
+            QVERIFY(nennt(satz(achse ? QStringLiteral("An einer Achse lieg") : QStringLiteral("An einer Linie")), v.Punkt));
             break;
         }
         case TTastVerstoss::EntlangAchse:

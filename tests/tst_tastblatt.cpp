@@ -624,7 +624,7 @@ void TestTastblatt::nichtZuVermeiden()
                 QVERIFY2(std::any_of(seite.Bloecke.begin(), seite.Bloecke.end(),
                                      [&](const TTastblattBlock &b) {
                                          return b.Rahmen().top() > seite.Zeichenflaeche.bottom()
-                                                && b.Text.startsWith(QStringLiteral("Auf einer Achse liegen die Punkte"))
+                                                && b.Text.startsWith(QStringLiteral("Auf einer Achse lieg"))
                                                 && b.Text.contains(p.Name);
                                      }),
                          qPrintable(wo));
@@ -644,8 +644,8 @@ void TestTastblatt::nichtZuVermeiden()
                     continue;
                 const bool aufAchse = (p.X == 0) + (p.Y == 0) + (p.Z == 0) == 2;
                 const QString satz =
-                    (aufAchse ? QStringLiteral("Nicht zu vermeiden: Auf einer Achse, an einem Strich, liegen die Punkte %1")
-                              : QStringLiteral("Nicht zu vermeiden: An einer Achse liegen die Punkte %1 im Schrägbild"))
+                    (aufAchse ? QStringLiteral("Nicht zu vermeiden: Auf einer Achse, an einem Strich, liegt der Punkt %1")
+                              : QStringLiteral("Nicht zu vermeiden: An einer Achse liegt der Punkt %1 im Schrägbild"))
                         .arg(name);
                 QVERIFY2(unter.startsWith(satz), qPrintable(wo + QStringLiteral(": ") + unter));
             }

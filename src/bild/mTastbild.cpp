@@ -445,7 +445,7 @@ QStringList hinweise(const TTastbildSeite &seite, const TFiguren &f)
         return s.Art == TTastbildStrich::Vektor ? QStringLiteral("Pfeil %1 → %2").arg(nr(s.Punkte[0]), nr(s.Punkte[1]))
                                                : QStringLiteral("Linie %1 – %2").arg(nr(s.Punkte[0]), nr(s.Punkte[1]));
     };
-    return TastHinweise(seite, {nr, strecke, f.punkte.size(), QStringLiteral("Nummern"), {}});
+    return TastHinweise(seite, {nr, strecke, f.punkte.size(), QStringLiteral("Nummern"), QStringLiteral("die Nummer"), {}});
 }
 
 // Plans with the notes `vermerkt` in the legend and leaves in `gefunden` the

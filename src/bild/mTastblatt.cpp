@@ -287,6 +287,7 @@ QStringList hinweise(const TAufgabe &a, double massstab, const TTastKoordinaten 
     namen.Linie = [&](int k) { return QStringLiteral("der Weg zu ") + name(seite.Striche[size_t(k)].Punkte[0]); };
     namen.Eigene = a.Punkte.size();
     namen.Marken = QStringLiteral("Buchstaben");
+    namen.Marke = QStringLiteral("der Buchstabe");
     namen.AufAchse = [&](int i) {
         const TBlattPunkt &p = a.Punkte[size_t(i)];
         return (p.X == 0) + (p.Y == 0) + (p.Z == 0) == 2;

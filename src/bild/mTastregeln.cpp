@@ -588,25 +588,36 @@ QStringList TastHinweise(const TTastbildSeite &seite, const TTastNamen &namen)
         }
         }
     }
-    static const std::array<const char *, Arten> saetze = {
-        "An einer Achse liegen die Punkte %1.",
-        "Auf einer Achse, an einem Strich, liegen die Punkte %1.",
-        "An einer Achse liegen die Punkte %1 im Schrägbild.",
-        "An einer Linie oder einem Pfeil liegen die Punkte %1.",
-        "An einer Achse entlang laufen: %1.", "Nah an einem Strich kreuzen eine Achse: %1.",
-        "Nicht frei neben ihrem Punkt stehen die %2 %1.",
-        "Auf einer Stelle liegen die Punkte %1: das Schrägbild legt sie aufeinander.",
-        "Weniger als 3 mm voneinander liegen die Punkte %1.",
-        "Ohne Lücke an einer Kreuzung: %1.", "Nah an ihrem Zielpunkt enden: %1.",
-        "Mit der Spitze an einer Achse oder ihren Strichen: %1.",
-        "Auf einer Linie mit einem anderen Weg laufen: %1.", "Nah an den Strichen einer Achse laufen: %1.",
-        "Nah an einem Achsenende laufen: %1."};
+    // Each sentence for one thing named and for more.
+    struct TSatz {
+        const char *Eins, *Mehr;
+    };
+    static const std::array<TSatz, Arten> saetze = {{
+        {"An einer Achse liegt der Punkt %1.", "An einer Achse liegen die Punkte %1."},
+        {"Auf einer Achse, an einem Strich, liegt der Punkt %1.", "Auf einer Achse, an einem Strich, liegen die Punkte %1."},
+        {"An einer Achse liegt der Punkt %1 im Schrägbild.", "An einer Achse liegen die Punkte %1 im Schrägbild."},
+        {"An einer Linie oder einem Pfeil liegt der Punkt %1.", "An einer Linie oder einem Pfeil liegen die Punkte %1."},
+        {"An einer Achse entlang läuft: %1.", "An einer Achse entlang laufen: %1."},
+        {"Nah an einem Strich kreuzt eine Achse: %1.", "Nah an einem Strich kreuzen eine Achse: %1."},
+        {"Nicht frei neben dem eigenen Punkt steht %2 %1.", "Nicht frei neben ihrem Punkt stehen die %2 %1."},
+        {"Auf einer Stelle liegen die Punkte %1: das Schrägbild legt sie aufeinander.",
+         "Auf einer Stelle liegen die Punkte %1: das Schrägbild legt sie aufeinander."},
+        {"Weniger als 3 mm voneinander liegen die Punkte %1.", "Weniger als 3 mm voneinander liegen die Punkte %1."},
+        {"Ohne Lücke an einer Kreuzung: %1.", "Ohne Lücke an einer Kreuzung: %1."},
+        {"Nah an seinem Zielpunkt endet: %1.", "Nah an ihrem Zielpunkt enden: %1."},
+        {"Mit der Spitze an einer Achse oder ihren Strichen: %1.", "Mit der Spitze an einer Achse oder ihren Strichen: %1."},
+        {"Auf einer Linie mit einem anderen Weg läuft: %1.", "Auf einer Linie mit einem anderen Weg laufen: %1."},
+        {"Nah an den Strichen einer Achse läuft: %1.", "Nah an den Strichen einer Achse laufen: %1."},
+        {"Nah an einem Achsenende läuft: %1.", "Nah an einem Achsenende laufen: %1."},
+    }};
     QStringList aus;
     for (size_t i = 0; i < was.size(); ++i) {
         was[i].removeDuplicates();
-        if (!was[i].isEmpty())
-            aus << (i == Nummer ? QString::fromUtf8(saetze[i]).arg(was[i].join(QStringLiteral(", ")), namen.Marken)
-                                : QString::fromUtf8(saetze[i]).arg(was[i].join(QStringLiteral(", "))));
+        if (was[i].isEmpty())
+            continue;
+        const bool eins = was[i].size() == 1;
+        const QString satz = QString::fromUtf8(eins ? saetze[i].Eins : saetze[i].Mehr).arg(was[i].join(QStringLiteral(", ")));
+        aus << (i == Nummer ? satz.arg(eins ? namen.Marke : namen.Marken) : satz);
     }
     if (!aus.isEmpty())
         aus.prepend(QStringLiteral("Nicht zu vermeiden:"));
@@ -616,6 +627,8 @@ QStringList TastHinweise(const TTastbildSeite &seite, const TTastNamen &namen)
 
 QString TastOhneStrichSatz(const QStringList &punkte)
 {
-    return QStringLiteral("Auf einer Achse liegen die Punkte %1: ihr Punkt steht, wo ein Strich wäre.")
+    if (punkte.size() == 1)
+        return QStringLiteral("Auf einer Achse liegt der Punkt %1: er steht, wo sonst ein Strich wäre.").arg(punkte.front());
+    return QStringLiteral("Auf einer Achse liegen die Punkte %1: sie stehen, wo sonst ein Strich wäre.")
         .arg(punkte.join(QStringLiteral(", ")));
 }

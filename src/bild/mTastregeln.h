@@ -84,6 +84,7 @@ struct TTastNamen {
     // Spurpunkte, lie on their axes and lines by nature.
     size_t Eigene = 0;
     QString Marken;                    // what labels the dots: "Nummern", "Buchstaben"
+    QString Marke;                     // one of them: "die Nummer", "der Buchstabe"
     // Whether a dot's point lies on an axis in space, two of its coordinates
     // 0; where not given, a dot at an axis is only said to lie there.
     std::function<bool(int)> AufAchse;
