@@ -197,7 +197,9 @@ QStringList texte(const TTastblattSeite &seite)
 // title's page; every ink line fits its column; no page holds less than
 // its top third, but the last of the exercises and the last of the
 // solutions.
-QString seitenregelnVerletzt(const TArbeitsblatt &blatt, const TTastblattPlan &plan)
+// `gefuellt`: every page but the last of the exercises and of the solutions
+// is filled at least a third.
+QString seitenregelnVerletzt(const TArbeitsblatt &blatt, const TTastblattPlan &plan, bool gefuellt = true)
 {
     static const QRegularExpression ablesen(QStringLiteral("^([A-Z])\\(  \\|  \\|  \\)$"));
     static const QRegularExpression vektor(QStringLiteral("^Vektor ([A-Z])([A-Z]) = \\(  \\|  \\|  \\)$"));
@@ -227,10 +229,17 @@ QString seitenregelnVerletzt(const TArbeitsblatt &blatt, const TTastblattPlan &p
                 return wo + b.Text + QStringLiteral(": Druckzeile breiter als die Spalte");
         if (s < ende) {
             for (const QString &text : t) {
-                if (const auto a = ablesen.match(text); a.hasMatch())
-                    if (!seite.Punktnamen.contains(a.captured(1).at(0))
-                        || seite.Zeichnung.Punkte.size() != size_t(seite.Punktnamen.size()))
+                if (const auto a = ablesen.match(text); a.hasMatch()) {
+                    // Its drawing on this page, or on the page this one names.
+                    const QChar name = a.captured(1).at(0);
+                    static const QRegularExpression verweis(QStringLiteral("^Die Zeichnung dazu steht auf Seite (\\d+)\\.$"));
+                    const TTastblattSeite *mit = &seite;
+                    for (const QString &v : t)
+                        if (const auto n = verweis.match(v); n.hasMatch())
+                            mit = &plan.Seiten.at(size_t(n.captured(1).toInt() - 1));
+                    if (!mit->Punktnamen.contains(name) || mit->Zeichnung.Punkte.size() != size_t(mit->Punktnamen.size()))
                         return wo + text + QStringLiteral(" ohne seine Zeichnung");
+                }
                 if (const auto v = vektor.match(text); v.hasMatch())
                     for (const int i : {1, 2})
                         if (!hier.count(punkt(*punkte.at(v.captured(i).at(0)).second)))
@@ -266,7 +275,35 @@ QString seitenregelnVerletzt(const TArbeitsblatt &blatt, const TTastblattPlan &p
                     return wo + QStringLiteral("eine Zeichnung zum Stecken ohne ihre Punkte");
             }
         }
-        if (s == ende - 1 || s == m - 1)
+        // No page ends with an exercise's heading, away from what it heads.
+        static const QRegularExpression kopf(QStringLiteral("^(Aufgabe \\d+|Lösung zu Aufgabe \\d+)[:,]"));
+        for (size_t b = 0; b + 1 < seite.Bloecke.size(); ++b) { // the last is the foot
+            const TTastblattBlock &k = seite.Bloecke[b];
+            if (!kopf.match(k.Text).hasMatch())
+                continue;
+            bool darunter = seite.Zeichenflaeche.top() >= k.Rahmen().bottom() && !seite.Zeichenflaeche.isEmpty();
+            for (const QRectF &z : seite.Schreibzeilen)
+                darunter = darunter || z.top() >= k.Rahmen().bottom();
+            for (size_t c = 0; c + 1 < seite.Bloecke.size(); ++c)
+                darunter = darunter || seite.Bloecke[c].Rahmen().top() >= k.Rahmen().bottom();
+            if (!darunter)
+                return wo + QStringLiteral("endet mit der Überschrift ") + k.Text;
+        }
+        // A blank line for writing stands under the pattern it answers,
+        // never at a page's head away from it.
+        for (const QRectF &z : seite.Schreibzeilen) {
+            const bool unterMuster = std::any_of(seite.Bloecke.begin(), seite.Bloecke.end(), [&](const TTastblattBlock &b) {
+                return b.Rahmen().bottom() <= z.top() + 1e-6;
+            });
+            if (!unterMuster)
+                return wo + QStringLiteral("eine Schreibzeile ohne ihre Aufgabe darüber");
+        }
+        // (A page may hold only an exercise's head where its first drawing
+        // and answer take the next page whole.)
+        static const QRegularExpression anfang(QStringLiteral("^(Aufgabe \\d+):"));
+        const auto nurKopf = anfang.match(t.value(0));
+        if (!gefuellt || s == ende - 1 || s == m - 1
+            || (nurKopf.hasMatch() && texte(plan.Seiten[size_t(s) + 1]).value(0) == nurKopf.captured(1) + QStringLiteral(", Fortsetzung")))
             continue;
         double unten = seite.Zeichenflaeche.isEmpty() ? 0 : seite.Zeichenflaeche.bottom();
         for (size_t b = 0; b + 1 < seite.Bloecke.size(); ++b) // the last is the foot
@@ -695,19 +732,23 @@ void TestTastblatt::seitenregeln_data()
 {
     QTest::addColumn<TArbeitsblattOptionen>("o");
     QTest::addColumn<int>("hoechstens"); // pages of the sheet of that number
-    QTest::newRow("every kind x4, sheet 4711") << optionen(QStringLiteral("eav"), 4, 5, 4711) << 8;
-    QTest::newRow("every kind x4, sheet 2026") << optionen(QStringLiteral("eav"), 4, 5, 2026) << 8;
-    QTest::newRow("every kind x4 within 1, sheet 6") << optionen(QStringLiteral("eav"), 4, 1, 6) << 8; // drawn at 20 mm a unit
-    QTest::newRow("every kind x1") << optionen(QStringLiteral("eav"), 1, 5, 300) << 5;
-    QTest::newRow("every kind x8") << optionen(QStringLiteral("eav"), 8, 5, 400) << 14;
-    QTest::newRow("placing x8") << optionen(QStringLiteral("e"), 8, 5, 500) << 5;
-    QTest::newRow("reading x3 within 3") << optionen(QStringLiteral("a"), 3, 3, 600) << 5;
-    QTest::newRow("vectors x6 within 4") << optionen(QStringLiteral("v"), 6, 4, 700) << 5;
+    QTest::addColumn<bool>("gefuellt");  // every page but a last one filled a third
+    QTest::newRow("every kind x4, sheet 4711") << optionen(QStringLiteral("eav"), 4, 5, 4711) << 8 << true;
+    QTest::newRow("every kind x4, sheet 2026") << optionen(QStringLiteral("eav"), 4, 5, 2026) << 8 << true;
+    QTest::newRow("every kind x4 within 1, sheet 6") << optionen(QStringLiteral("eav"), 4, 1, 6) << 8 << true; // drawn at 20 mm a unit
+    QTest::newRow("every kind x1") << optionen(QStringLiteral("eav"), 1, 5, 300) << 5 << true;
+    QTest::newRow("every kind x8") << optionen(QStringLiteral("eav"), 8, 5, 400) << 14 << true;
+    // Split drawings at 20 mm a unit, each with its note and answers: a part
+    // can take a page of its own, leaving the page before it short.
+    QTest::newRow("every kind x8 within 1, sheet 13579") << optionen(QStringLiteral("eav"), 8, 1, 13579) << 18 << false;
+    QTest::newRow("placing x8") << optionen(QStringLiteral("e"), 8, 5, 500) << 5 << true;
+    QTest::newRow("reading x3 within 3") << optionen(QStringLiteral("a"), 3, 3, 600) << 5 << true;
+    QTest::newRow("vectors x6 within 4") << optionen(QStringLiteral("v"), 6, 4, 700) << 5 << true;
     QTest::newRow("reading and vectors x5, no solutions") << [] {
         TArbeitsblattOptionen o = optionen(QStringLiteral("av"), 5, 5, 800);
         o.Loesungen = false;
         return o;
-    }() << 6;
+    }() << 6 << true;
 }
 
 // The page rules on 50 sheets from each row's number on, and no more pages
@@ -716,11 +757,12 @@ void TestTastblatt::seitenregeln()
 {
     QFETCH(TArbeitsblattOptionen, o);
     QFETCH(int, hoechstens);
+    QFETCH(bool, gefuellt);
     const std::uint32_t erste = o.Nummer;
     for (o.Nummer = erste; o.Nummer < erste + 50; ++o.Nummer) {
         const TArbeitsblatt blatt = ArbeitsblattWaehlen(o);
         const TTastblattPlan plan = TastblattPlanen(blatt);
-        if (const QString seiten = seitenregelnVerletzt(blatt, plan); !seiten.isEmpty())
+        if (const QString seiten = seitenregelnVerletzt(blatt, plan, gefuellt); !seiten.isEmpty())
             QFAIL(qPrintable(QStringLiteral("Blatt %1, %2").arg(o.Nummer).arg(seiten)));
         if (o.Nummer == erste)
             QVERIFY2(int(plan.Seiten.size()) <= hoechstens, qPrintable(QString::number(plan.Seiten.size())));

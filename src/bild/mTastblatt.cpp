@@ -569,6 +569,10 @@ public:
             && (aufNeuer(ganz) || (!passt(anfang) && aufNeuer(anfang))
                 || (!a.Bezug.empty() && !passt(kopf) && aufNeuer(kopf))))
             neueSeite();
+        // A heading stays with the text under it; a page that holds only
+        // them is left short rather than ending on a heading.
+        if (!passt(a.Kopf) && aufNeuer(a.Kopf))
+            neueSeite();
         for (const TStueck &s : a.Kopf) {
             if (!passt({s}))
                 neueSeite();
@@ -589,12 +593,22 @@ public:
                 continue;
             }
             neueSeite();
-            // What does not fit a page even alone is set piece by piece.
-            for (const TStueck &s : und({textStueck(a.Fortsetzung)}, und(a.Bezug, antwort))) {
+            // What does not fit a page even alone is set piece by piece; an
+            // answer's pattern keeps its blank line under it.
+            for (const TStueck &s : und({textStueck(a.Fortsetzung)}, a.Bezug)) {
                 if (!passt({s}))
                     neueSeite();
                 stueckSetzen(s);
             }
+            // Where the drawing leaves no room for the answer, the answer
+            // goes on the next page, which says where its drawing is.
+            if (!passt(antwort)) {
+                const int zeichnungsseite = int(plan.Seiten.size());
+                neueSeite();
+                stueckSetzen(textStueck(a.Fortsetzung));
+                stueckSetzen(textStueck(QStringLiteral("Die Zeichnung dazu steht auf Seite %1.").arg(zeichnungsseite)));
+            }
+            setzenAb(antwort);
             bezug = true;
         }
     }
